@@ -1,0 +1,53 @@
+# The kinds of target: vx9t_add_library, vx9t_add_addon, vx9t_add_program and vx9t_add_test.
+# Each takes SOURCES and LIBRARIES. Headers are included by their path from the project's root.
+
+# Parsing Qt's headers is most of the time that a source takes, so all targets share one precompiled header.
+function(vx9t_add_precompiled_header name)
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${name} PRIVATE Qt6::Widgets)
+    target_precompile_headers(${name} PRIVATE
+        <QApplication> <QDataStream> <QFrame> <QLabel> <QMouseEvent> <QPainter> <QPointer> <QThread> <QTimer> <QUuid>
+        <algorithm> <array> <atomic> <cmath> <functional> <memory> <mutex> <optional> <span> <vector> ${ARGN})
+endfunction()
+vx9t_add_precompiled_header(vx9t_pch)
+
+function(vx9t_set_up_target name precompiled_header)
+    cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
+    target_sources(${name} PRIVATE ${arg_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC Qt6::Widgets ${arg_LIBRARIES})
+    target_precompile_headers(${name} REUSE_FROM ${precompiled_header})
+endfunction()
+
+# A shared library in lib/, or with STATIC an archive for sources that several targets compile in.
+function(vx9t_add_library name)
+    cmake_parse_arguments(arg "STATIC" "" "" ${ARGN})
+    if(arg_STATIC)
+        add_library(${name} STATIC)
+    else()
+        add_library(${name} SHARED)
+    endif()
+    vx9t_set_up_target(${name} vx9t_pch ${arg_UNPARSED_ARGUMENTS})
+endfunction()
+
+# An add-on in lib/Plugins/. The editor finds add-ons by the suffix ".dll" on every platform.
+function(vx9t_add_addon name)
+    add_library(${name} MODULE)
+    set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".dll" LIBRARY_OUTPUT_DIRECTORY ${VX9T_PLUGIN_DIRECTORY})
+    vx9t_set_up_target(${name} vx9t_pch ${ARGN})
+endfunction()
+
+function(vx9t_add_program name)
+    add_executable(${name})
+    vx9t_set_up_target(${name} vx9t_pch ${ARGN})
+endfunction()
+
+# A GoogleTest program. CTest runs each of its tests in a process of its own.
+function(vx9t_add_test name)
+    add_executable(${name})
+    vx9t_set_up_target(${name} vx9t_test_pch ${ARGN})
+    target_link_libraries(${name} PRIVATE vx9t_test_support)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()

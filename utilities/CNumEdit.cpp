@@ -1,0 +1,100 @@
+#include "utilities/CNumEdit.h"
+
+#include <QDoubleValidator>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace NS_Utilities {
+namespace {
+
+constexpr char kBoxName[] = "private.korvel/fw/dynamic_edit_control";
+constexpr int kMaxCharacters = 5;
+constexpr int kMaxDecimals = 5;
+constexpr double kLargestNumber = 99999.9;
+constexpr QChar kEuroSign{0x20AC};
+
+QValidator* makeValidator(QObject* parent)
+{
+    auto* validator = new QDoubleValidator(-kLargestNumber, kLargestNumber, kMaxDecimals, parent);
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::RejectGroupSeparator);
+    validator->setLocale(plain);
+    return validator;
+}
+
+} // namespace
+
+CNumEdit::CNumEdit(QWidget* parent, const char* name) : QObject(parent)
+{
+    setObjectName(name);
+}
+
+QLineEdit* CNumEdit::editBox()
+{
+    auto* owner = qobject_cast<QWidget*>(parent());
+    if (!owner)
+        return nullptr;
+    if (auto* box = owner->findChild<QLineEdit*>(kBoxName, Qt::FindDirectChildrenOnly))
+        return box;
+
+    auto* box = new QLineEdit(owner);
+    box->setObjectName(kBoxName);
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Text, owner->palette().color(owner->foregroundRole()));
+    colours.setColor(QPalette::Base, owner->palette().color(owner->backgroundRole()));
+    box->setPalette(colours);
+    box->setFrame(false);
+    box->setMaxLength(kMaxCharacters);
+    box->setGeometry(owner->rect());
+    box->setFocusPolicy(Qt::ClickFocus);
+    box->setAlignment(Qt::AlignCenter);
+    box->setValidator(makeValidator(box));
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::returnPressed, this, &CNumEdit::acceptInput);
+    return box;
+}
+
+void CNumEdit::doEdit(const QString& text, const char* format)
+{
+    QLineEdit* box = editBox();
+    if (!box)
+        return;
+    const QString number = text.left(std::ranges::find_if(text, [](QChar c) { return c.isLetter(); }) - text.begin());
+    box->setText(number.contains(kEuroSign) ? number : QString::asprintf(format, number.toDouble()));
+    box->selectAll();
+    box->show();
+    box->setFocus();
+}
+
+void CNumEdit::acceptInput()
+{
+    const QPointer box = editBox();
+    if (box)
+        emit numberProposed(box->text().toDouble());
+    if (box)
+        box->hide();
+}
+
+void CNumEdit::abortInput()
+{
+    QLineEdit* box = editBox();
+    if (!box || box->isHidden())
+        return;
+    // When a click elsewhere ends the entry, the focus stays where it went.
+    if (box->hasFocus())
+        box->parentWidget()->setFocus();
+    box->hide();
+}
+
+bool CNumEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool escape = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if (escape || event->type() == QEvent::FocusOut)
+        abortInput();
+    return escape || QObject::eventFilter(watched, event);
+}
+
+} // namespace NS_Utilities

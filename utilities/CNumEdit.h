@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Export.h"
+
+#include <QObject>
+
+class QLineEdit;
+
+namespace NS_Utilities {
+
+/// Lets the user type a number in a box laid over the parent widget.
+class VX9T_EXPORT CNumEdit : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CNumEdit(QWidget* parent, const char* name = nullptr);
+
+    /// Opens the box on the number that `text` begins with, printed with the printf format `format`.
+    void doEdit(const QString& text, const char* format);
+
+signals:
+    void numberProposed(double number);
+
+public slots:
+    void acceptInput();
+    void abortInput();
+
+protected:
+    /// Made at first use; null without a parent widget.
+    QLineEdit* editBox();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace NS_Utilities

@@ -1,0 +1,20 @@
+#include "utilities/Files.h"
+
+#include <QDir>
+
+namespace NS_Utilities {
+
+void enumDirectory(QDir& directory, QStringList& out, bool recursive)
+{
+    directory.setFilter(QDir::Dirs | QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : directory.entryInfoList()) {
+        if (!entry.isDir()) {
+            out.append(entry.absoluteFilePath());
+        } else if (recursive) {
+            QDir below(entry.absoluteFilePath(), QString(), QDir::Name | QDir::IgnoreCase);
+            enumDirectory(below, out, true);
+        }
+    }
+}
+
+} // namespace NS_Utilities

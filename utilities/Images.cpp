@@ -1,0 +1,77 @@
+#include "utilities/Images.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+#include <span>
+
+namespace NS_Utilities {
+namespace {
+
+constexpr int kDarkestGrey = 50;
+constexpr float kSaturationLoss = 0.85F;
+constexpr float kValueGain = 0.65F;
+
+QHash<QString, QPixmap>& loadedPixmaps()
+{
+    static QHash<QString, QPixmap> pixmaps;
+    // Pixmaps must not outlive the application.
+    [[maybe_unused]] static const bool cleanUpAdded = (qAddPostRoutine([] { pixmaps.clear(); }), true);
+    return pixmaps;
+}
+
+template <typename Function>
+QImage mapPixels(const QPixmap& pixmap, Function map)
+{
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const std::span pixels(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb));
+    std::ranges::transform(pixels, pixels.begin(), map);
+    return image;
+}
+
+} // namespace
+
+QPixmap loadPixmap(const QString& name)
+{
+    QPixmap& pixmap = loadedPixmaps()[name];
+    if (pixmap.isNull() && !pixmap.load(":/images/" + name) && !pixmap.load("./images/" + name))
+        qWarning("Missing image %s", qPrintable(name));
+    return pixmap;
+}
+
+void drawPartialPixmap(QPainter& painter, const QPoint& cell, const QPixmap& grid, const QSize& gridSize,
+                       const QPoint* destination)
+{
+    if (gridSize.isEmpty() || cell.y() < 0 || cell.y() >= gridSize.height())
+        return;
+    const QSize size(grid.width() / gridSize.width(), grid.height() / gridSize.height());
+    if (size.isEmpty())
+        return;
+    const QPoint corner(cell.x() * size.width(), cell.y() * size.height());
+    painter.drawPixmap(destination ? *destination : QPoint(), grid, QRect(corner, size));
+}
+
+QImage applyGreyTransformation(const QPixmap& pixmap)
+{
+    return mapPixels(pixmap, [](QRgb pixel) {
+        const int grey = std::max((56 * qRed(pixel) + 33 * qGreen(pixel) + 11 * qBlue(pixel)) / 100, kDarkestGrey);
+        return qRgb(grey, grey, grey);
+    });
+}
+
+void createDisabledImage(QWidget* widget, QPixmap* out)
+{
+    if (!widget || !out)
+        return;
+    *out = QPixmap::fromImage(mapPixels(widget->grab(), [](QRgb pixel) {
+        const QColor colour(pixel);
+        const int saturation = colour.hsvSaturation() - int(float(colour.hsvSaturation()) * kSaturationLoss);
+        const int value = colour.value() + int(float(255 - colour.value()) * kValueGain);
+        return QColor::fromHsv(colour.hsvHue(), saturation, value).rgb();
+    }));
+}
+
+} // namespace NS_Utilities

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Export.h"
+
+#include <QImage>
+#include <QPixmap>
+
+class QPainter;
+class QWidget;
+
+namespace NS_Utilities {
+
+/// The image of that name from the resources of any loaded library, else from "./images/". Each is decoded once and
+/// then shared. A missing image is null and is reported with a warning. GUI thread only.
+VX9T_EXPORT QPixmap loadPixmap(const QString& name);
+
+/// Draws one cell of an image that is a grid of `gridSize` columns and rows, at `destination` or at 0, 0.
+VX9T_EXPORT void drawPartialPixmap(QPainter& painter, const QPoint& cell, const QPixmap& grid, const QSize& gridSize,
+                                   const QPoint* destination = nullptr);
+
+/// The opaque grey form in which controls show that they are disabled.
+VX9T_EXPORT QImage applyGreyTransformation(const QPixmap& pixmap);
+
+/// A washed-out picture of the widget as it looks now.
+VX9T_EXPORT void createDisabledImage(QWidget* widget, QPixmap* out);
+
+} // namespace NS_Utilities

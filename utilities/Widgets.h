@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Export.h"
+
+class QWidget;
+
+namespace NS_Utilities {
+
+/// The bits of modifierState(). They also travel in requests to open an editor.
+enum ModifierBit : int { kShiftBit = 0x100, kControlBit = 0x200, kAltBit = 0x400 };
+
+/// The modifier keys that are down, as a set of ModifierBit.
+VX9T_EXPORT int modifierState();
+
+/// Closes the open popup (on the GUI thread only). True when none is open afterwards.
+VX9T_EXPORT bool cancelPopupWidgets();
+
+/// Shows `widget` as disabled by covering its children with a washed-out picture of them, or takes the cover off.
+/// With `remove` the cover goes for good, and a widget that is to be disabled goes with it.
+VX9T_EXPORT void hideShowWidgets(bool disable, QWidget* widget, bool remove);
+
+/// The widget and its descendants, or for null all widgets of the application.
+VX9T_EXPORT int numberOfWidgets(QWidget* widget);
+
+} // namespace NS_Utilities

@@ -1,0 +1,5 @@
+#include "widgets/controls/CDummy.h"
+
+CDummy::CDummy() = default;
+
+CDummy::~CDummy() = default;
