@@ -32,11 +32,22 @@ function(vx9t_add_library name)
     vx9t_set_up_target(${name} vx9t_pch ${arg_UNPARSED_ARGUMENTS})
 endfunction()
 
-# An add-on in lib/Plugins/. The editor finds add-ons by the suffix ".dll" on every platform.
+# Builds everything that the editor loads from lib/Plugins/.
+add_custom_target(vx9t_addons)
+
+# An add-on in lib/Plugins/, on the common skeleton. The editor finds add-ons by the suffix ".dll" on every platform.
+# One that is FOR_TESTS goes to tests/Plugins/, where the editor does not look.
 function(vx9t_add_addon name)
+    cmake_parse_arguments(arg "FOR_TESTS" "" "" ${ARGN})
     add_library(${name} MODULE)
-    set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".dll" LIBRARY_OUTPUT_DIRECTORY ${VX9T_PLUGIN_DIRECTORY})
-    vx9t_set_up_target(${name} vx9t_pch ${ARGN})
+    set(directory ${PROJECT_BINARY_DIR}/tests/Plugins)
+    if(NOT arg_FOR_TESTS)
+        set(directory ${VX9T_PLUGIN_DIRECTORY})
+        add_dependencies(vx9t_addons ${name})
+    endif()
+    set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".dll" LIBRARY_OUTPUT_DIRECTORY ${directory})
+    vx9t_set_up_target(${name} vx9t_pch ${arg_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE vx9t_addon_common)
 endfunction()
 
 function(vx9t_add_program name)
