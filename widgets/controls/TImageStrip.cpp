@@ -11,6 +11,13 @@ QSize TImageStrip::cellSize() const
     return m_grid.isEmpty() ? QSize(0, 0) : QSize(m_image.width() / columns(), m_image.height() / rows());
 }
 
+QPixmap TImageStrip::cell(int row, int column) const
+{
+    const QSize size = cellSize();
+    const QRect area({column * size.width(), row * size.height()}, size);
+    return m_image.rect().contains(area) ? m_image.copy(area) : QPixmap();
+}
+
 void TImageStrip::draw(QPainter& painter, QPoint position, int row, int column) const
 {
     NS_Utilities::drawPartialPixmap(painter, {column, row}, m_image, m_grid, &position);

@@ -19,6 +19,8 @@ public:
     int columns() const { return m_grid.width(); }
     QSize cellSize() const;
 
+    /// A copy of one cell. To paint it, use draw(), which copies nothing.
+    QPixmap cell(int row, int column = 0) const;
     void draw(QPainter& painter, QPoint position, int row, int column = 0) const;
 
     /// The disabled form, shared by all strips of the same image. It may have to be made, so ask for it when the

@@ -1,0 +1,112 @@
+#include "widgets/controls/CLabelDisplay.h"
+
+#include "utilities/Threads.h"
+#include "widgets/controls/TypedNumber.h"
+
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+constexpr int kAlternativeHoldMs = 700;
+constexpr int kUnitLength = 2;
+constexpr QColor kDisabledBackground{52, 54, 63};
+constexpr QColor kDisabledText{128, 128, 128};
+
+} // namespace
+
+CLabelDisplay::CLabelDisplay(QWidget* parent, const char* name) : QLabel(parent)
+{
+    setObjectName(name);
+    setAlignment(Qt::AlignCenter);
+    setFocusPolicy(Qt::ClickFocus);
+    setTextFormat(Qt::PlainText);
+}
+
+void CLabelDisplay::setTextNoUnit(const QString& text)
+{
+    setText(text.size() < kUnitLength ? text : text.chopped(kUnitLength));
+}
+
+void CLabelDisplay::altDisplayBegin()
+{
+    if (NS_Utilities::mainThreadRunning() && m_alternativeDepth++ == 0)
+        m_normalText = text();
+}
+
+void CLabelDisplay::altDisplayEnd()
+{
+    if (NS_Utilities::mainThreadRunning() && m_alternativeDepth > 0)
+        QTimer::singleShot(kAlternativeHoldMs, this, &CLabelDisplay::handle_altDisplayEnd);
+}
+
+void CLabelDisplay::handle_altDisplayEnd()
+{
+    if (m_alternativeDepth > 0 && --m_alternativeDepth == 0)
+        setText(m_normalText);
+}
+
+void CLabelDisplay::mouseDoubleClickEvent(QMouseEvent*)
+{
+    if (m_editable)
+        editNumber(*this, text(), m_editFormat);
+}
+
+void CLabelDisplay::acceptNum(double number)
+{
+    setFocus();
+    emit valueChanged(number);
+}
+
+void CLabelDisplay::setnSubImages(int rows)
+{
+    m_strip = {combinedImage(), rows};
+    update();
+}
+
+void CLabelDisplay::setcombinedImage(const QPixmap& image)
+{
+    m_strip = {image, nSubImages()};
+    update();
+}
+
+void CLabelDisplay::setGreyOnDisable(bool grey)
+{
+    m_greyOnDisable = grey;
+    update();
+}
+
+void CLabelDisplay::updateErasePixmap(const QPixmap* background)
+{
+    m_givenBackground = background ? *background : QPixmap();
+    update();
+}
+
+void CLabelDisplay::repaintScreenPrimitive(QPainter& painter)
+{
+    if (!m_givenBackground.isNull())
+        painter.drawPixmap(0, 0, m_givenBackground);
+    else if (!m_strip.isNull() && (isEnabled() || nSubImages() > 1))
+        m_strip.draw(painter, {}, isEnabled() ? 0 : nSubImages() - 1);
+    else if (isEnabled())
+        painter.fillRect(rect(), palette().brush(backgroundRole()));
+    else
+        painter.fillRect(rect(), kDisabledBackground);
+
+    if (isEnabled())
+        return;
+    drawFrame(&painter);
+    if (m_greyOnDisable) {
+        painter.setPen(kDisabledText);
+        painter.drawText(contentsRect().marginsRemoved(QMargins() + margin()), int(alignment()), text());
+    }
+}
+
+void CLabelDisplay::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    repaintScreenPrimitive(painter);
+    painter.end();
+    if (isEnabled())
+        QLabel::paintEvent(event);
+}
