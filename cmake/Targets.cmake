@@ -1,5 +1,5 @@
 # The kinds of target: vx9t_add_library, vx9t_add_addon, vx9t_add_program and vx9t_add_test.
-# Each takes SOURCES and LIBRARIES. Headers are included by their path from the project's root.
+# Each takes SOURCES, LIBRARIES and IMAGES. Headers are included by their path from the project's root.
 
 # Parsing Qt's headers is most of the time that a source takes, so all targets share one precompiled header.
 function(vx9t_add_precompiled_header name)
@@ -13,12 +13,39 @@ function(vx9t_add_precompiled_header name)
 endfunction()
 vx9t_add_precompiled_header(vx9t_pch)
 
+# Draws the images of the given lists (docs/artwork.md) into images/<name>/ of the build folder and compiles them into
+# the target as ":/images/...".
+function(vx9t_add_images name)
+    set(folder ${PROJECT_BINARY_DIR}/images/${name})
+    list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]" OUTPUT_VARIABLE lists)
+    # The first resource format holds no time stamps, so unchanged pictures give an unchanged source.
+    add_custom_command(OUTPUT ${folder}/images.cpp
+        COMMAND vx9t_artwork ${folder} ${lists}
+        COMMAND Qt6::rcc --name ${name} --format-version 1 --no-compress -o ${folder}/images.cpp ${folder}/images.qrc
+        DEPENDS vx9t_artwork ${lists}
+        COMMENT "Drawing the images of ${name}"
+        VERBATIM)
+    add_library(${name}_images OBJECT ${folder}/images.cpp)
+    set_target_properties(${name}_images PROPERTIES AUTOMOC OFF)
+
+    # Nothing refers to a resource, so the linker would leave it behind in an archive.
+    get_target_property(type ${name} TYPE)
+    if(type STREQUAL STATIC_LIBRARY)
+        target_sources(${name} INTERFACE $<TARGET_OBJECTS:${name}_images>)
+    else()
+        target_sources(${name} PRIVATE $<TARGET_OBJECTS:${name}_images>)
+    endif()
+endfunction()
+
 function(vx9t_set_up_target name precompiled_header)
-    cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES;IMAGES" ${ARGN})
     target_sources(${name} PRIVATE ${arg_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC Qt6::Widgets ${arg_LIBRARIES})
     target_precompile_headers(${name} REUSE_FROM ${precompiled_header})
+    if(arg_IMAGES)
+        vx9t_add_images(${name} ${arg_IMAGES})
+    endif()
 endfunction()
 
 # A shared library in lib/, or with STATIC an archive for sources that several targets compile in.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "artwork/Row.h"
+#include "utilities/Theme.h"
+
+#include <QPainter>
+
+namespace Artwork {
+
+struct CaptionStyle {
+    int pixelSize = 10;
+    QColor colour = Theme::kDim;
+    bool bold = false;
+    Qt::AlignmentFlag alignment = Qt::AlignHCenter;
+
+    /// This style with what the row's "font", "bold" and "align" say.
+    CaptionStyle adjustedBy(const Row& row) const;
+};
+
+/// Centres the capitals between the top and the bottom of `room`; "\n" starts a new line. Fails when the text does
+/// not fit.
+void drawCaption(QPainter& painter, const QRect& room, const QString& text, const CaptionStyle& style = {});
+
+} // namespace Artwork

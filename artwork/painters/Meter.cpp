@@ -1,0 +1,48 @@
+#include "artwork/Drawing.h"
+#include "artwork/Painter.h"
+#include "utilities/Theme.h"
+
+namespace Artwork {
+namespace {
+
+constexpr int kSegmentPitch = 3;
+
+QColor colourAt(const Row& row, int pixelsFromBottom)
+{
+    if (row.has("redFrom") && pixelsFromBottom >= row.number("redFrom"))
+        return Theme::kRed;
+    if (row.has("amberFrom") && pixelsFromBottom >= row.number("amberFrom"))
+        return Theme::kAmber;
+    return row.colour("colour", Theme::kGreen);
+}
+
+QImage paintMeter(const Row& row)
+{
+    return paintCells(row, 1, [&](QPainter& painter, const QRect& cell, int) {
+        const bool lit = row.flag("lit", true);
+        for (int height = 0; height < cell.height(); ++height) {
+            const QColor colour = colourAt(row, height);
+            // Lit gaps still glow, so that a peak mark of one pixel never vanishes in one.
+            const QColor gap = lit ? blend(Theme::kWell, colour, 0.4F) : Theme::kWell;
+            const QColor segment = lit ? colour : unlit(colour);
+            painter.fillRect(0, cell.bottom() - height, cell.width(), 1,
+                             height % kSegmentPitch == kSegmentPitch - 1 ? gap : segment);
+        }
+    });
+}
+
+/// The widget cuts the bar to the send's level, so it is the same all along.
+QImage paintSendBar(const Row& row)
+{
+    return paintCells(row, 1, [&](QPainter& painter, const QRect& cell, int) {
+        const QColor colour = row.colour("colour");
+        const QColor face = row.flag("end") ? blend(colour, Qt::white, 0.55F) : colour;
+        painter.fillRect(cell, shading(cell, blend(face, Qt::white, 0.12F), face.darker(110)));
+    });
+}
+
+const Painter kMeter("meter", paintMeter);
+const Painter kSendBar("sendBar", paintSendBar);
+
+} // namespace
+} // namespace Artwork
