@@ -1,0 +1,56 @@
+#include "widgets/graphs/TCurveGraph.h"
+
+#include "widgets/graphs/models/GraphAxes.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr QSize kSizeWithoutImage(40, 30);
+constexpr int kLeastHeightForBoldLine = 60;
+constexpr double kBoldLine = 1.6;
+/// The grid shows through it.
+constexpr QColor kShade{50, 74, 113, 170};
+
+} // namespace
+
+TCurveGraph::TCurveGraph(QWidget* parent, const char* name) : TBoundGraph(parent, name)
+{
+    setKeepsFace();
+}
+
+QSize TCurveGraph::sizeHint() const
+{
+    return m_background.isNull() ? kSizeWithoutImage : m_background.size();
+}
+
+void TCurveGraph::setPixmap(const QPixmap& background)
+{
+    m_background = background;
+    updateGeometry();
+    updateErasePixmap();
+}
+
+void TCurveGraph::repaintScreenPrimitive(QPainter& painter)
+{
+    painter.drawPixmap(0, 0, m_background);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(kPixelCentre);
+    const double lineWidth = height() >= kLeastHeightForBoldLine ? kBoldLine : 1.0;
+    painter.setPen(QPen(kCurveColour, lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    paintCurve(painter);
+    painter.restore();
+}
+
+void TCurveGraph::drawShaded(QPainter& painter, const QPolygonF& line, double baseline)
+{
+    QPolygonF area = line;
+    area << QPointF(line.last().x(), baseline) << QPointF(line.first().x(), baseline);
+    const QPen pen = painter.pen();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kShade);
+    painter.drawPolygon(area);
+    painter.setPen(pen);
+    painter.drawPolyline(line);
+}

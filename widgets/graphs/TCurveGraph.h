@@ -1,0 +1,40 @@
+#pragma once
+
+#include "widgets/graphs/TBoundGraph.h"
+
+/// A curve over a background image, which carries its grid and scale. Without an image the parent shows through.
+class VX9T_EXPORT TCurveGraph : public TBoundGraph {
+    Q_OBJECT
+    Q_PROPERTY(QPixmap pixmap READ pixmap WRITE setPixmap)
+
+public:
+    static constexpr QColor kCurveColour{139, 183, 212};
+
+    const QPixmap& pixmap() const { return m_background; }
+    QSize sizeHint() const override;
+    void repaintScreenPrimitive(QPainter& painter) final;
+
+public slots:
+    void setPixmap(const QPixmap& background);
+
+protected:
+    TCurveGraph(QWidget* parent, const char* name);
+
+    /// The painter antialiases, holds the curve's pen, and has whole coordinates at the centres of pixels.
+    virtual void paintCurve(QPainter& painter) = 0;
+    /// Draws the line with a shade between it and the row `baseline`.
+    static void drawShaded(QPainter& painter, const QPolygonF& line, double baseline);
+
+    /// Stores what the curve is drawn from, and redraws it only if that has changed.
+    template <typename Model>
+    void showModel(Model& shown, const Model& model)
+    {
+        if (shown == model)
+            return;
+        shown = model;
+        updateErasePixmap();
+    }
+
+private:
+    QPixmap m_background;
+};
