@@ -15,6 +15,7 @@ constexpr int kMaxCharacters = 5;
 constexpr int kMaxDecimals = 5;
 constexpr double kLargestNumber = 99999.9;
 constexpr QChar kEuroSign{0x20AC};
+constexpr QChar kInfinitySign{0x221E};
 
 QValidator* makeValidator(QObject* parent)
 {
@@ -63,7 +64,9 @@ void CNumEdit::doEdit(const QString& text, const char* format)
     if (!box)
         return;
     const QString number = text.left(std::ranges::find_if(text, [](QChar c) { return c.isLetter(); }) - text.begin());
-    box->setText(number.contains(kEuroSign) ? number : QString::asprintf(format, number.toDouble()));
+    // Read as a number, minus infinity would be 0, and Return alone would open a closed fader to 0 dB.
+    const bool isSymbol = number.contains(kEuroSign) || number.contains(kInfinitySign);
+    box->setText(isSymbol ? number : QString::asprintf(format, number.toDouble()));
     box->selectAll();
     box->show();
     box->setFocus();

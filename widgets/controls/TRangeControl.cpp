@@ -21,13 +21,17 @@ void TRangeControl::directSetValue(int value)
     m_previousValue = std::exchange(m_value, bound(value));
 }
 
+void TRangeControl::directSetRange(int min, int max)
+{
+    m_min = min;
+    m_max = std::max(min, max);
+}
+
 void TRangeControl::setRange(int min, int max)
 {
-    max = std::max(min, max);
-    if (min == m_min && max == m_max)
+    if (min == m_min && std::max(min, max) == m_max)
         return;
-    m_min = min;
-    m_max = max;
+    directSetRange(min, max);
     rangeChange();
     if (bound(m_value) != m_value)
         setValue(m_value);

@@ -34,6 +34,8 @@ public:
 protected:
     /// Sets the value without calling valueChange().
     void directSetValue(int value);
+    /// Sets the range without calling rangeChange(), and leaves the value for the caller to set.
+    void directSetRange(int min, int max);
 
     // These run only on a real change; a range that clamps the value is one.
     virtual void valueChange() {}

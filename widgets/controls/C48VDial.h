@@ -1,0 +1,41 @@
+#pragma once
+
+#include "widgets/controls/CDial.h"
+#include "widgets/controls/TPortFollower.h"
+
+/// The head-amp gain of an input. Its named address is the channel's patch; what it turns is a cell of the
+/// converter port patched there. Without a port it is disabled.
+class VX9T_EXPORT C48VDial : public CDial {
+    Q_OBJECT
+    Q_PROPERTY(QString xtraInfo READ xtraInfo WRITE setXtraInfo)
+
+public:
+    using CDial::CDial;
+
+    QString xtraInfo() const { return m_follower.parameterName(); }
+
+    void connectMemAPI() override;
+    void disconnectMemAPI() override;
+
+signals:
+    /// For the widgets that go with the gain. Also emitted once before the dial is first shown.
+    void enabledUpdate(bool enabled);
+
+public slots:
+    void process(const uint8_t* data, int operation, uint32_t extra) override;
+    void setNamedAddress(const QString& name) override;
+    /// The parameter of a unit's first port, such as "kKW612/kKW612Gain1".
+    void setXtraInfo(const QString& name) { m_follower.setParameterName(name); }
+
+protected slots:
+    void handle_patchInChange(int);
+
+protected:
+    int changeMemApiValue() override;
+    bool event(QEvent* event) override;
+
+private:
+    void showPort();
+
+    TPortFollower m_follower{*this, *this};
+};

@@ -1,0 +1,95 @@
+#include "widgets/controls/CSelectButton.h"
+
+#include "memapi/MemoryAccess.h"
+#include "utilities/Threads.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr char kPairAddress[] = "FEkInputPair/kPair;18FEkMixPair/kPair;08FEkMatrixPair/kPair;04FEkStereoPair/kPair";
+
+constexpr int partnerOf(int channel)
+{
+    return channel ^ 1;
+}
+
+} // namespace
+
+void CSelectButton::connectMemAPI()
+{
+    if (!isBound())
+        return;
+    if (isConnected()) {
+        m_selectValue = uint16_t(rangeStart + channel + m_selBaseOffset);
+        channel = 0;
+        observe(address());
+        if (!m_pairNotifier) {
+            m_pairNotifier =
+                CSimpleNotifier::Create(*memAPI(), this, kPairAddress, m_selectValue, SLOT(pairModeChanged(int)));
+        }
+        pairModeChanged(m_pairNotifier->isBound() ? m_pairNotifier->getValue() : 0);
+    }
+    process(nullptr, kValueChanged, 0);
+}
+
+void CSelectButton::disconnectMemAPI()
+{
+    delete m_pairNotifier;
+    COnOffButton::disconnectMemAPI();
+}
+
+int CSelectButton::selectedChannel() const
+{
+    return readValue(*memAPI(), {element, 0, parameter});
+}
+
+void CSelectButton::process(const uint8_t* data, int operation, uint32_t)
+{
+    if (postedToGuiThread() || !isBound())
+        return;
+    const int selected = valueForOperation({element, 0, parameter}, data, operation);
+    checkBlinkState();
+    handleProcessChange(operation, selected == m_selectValue);
+}
+
+void CSelectButton::handleStateChanged(int state)
+{
+    if (!NS_Utilities::mainThreadRunning() || !isBound())
+        return;
+    if (state == On)
+        writeBack(m_selectValue);
+    else if (selectedChannel() == m_selectValue)
+        setOn(true);
+}
+
+void CSelectButton::pairModeChanged(int paired)
+{
+    m_paired = paired != 0;
+    checkBlinkState();
+}
+
+void CSelectButton::checkBlinkState()
+{
+    if (!m_paired || !isBound() || selectedChannel() != partnerOf(m_selectValue)) {
+        stopBlinking();
+    } else if (!std::exchange(m_blinking, true)) {
+        QTimer* timer = memAPI()->MAPI_blinkingTimer(nullptr, nullptr);
+        m_blinkConnection = connect(timer, &QTimer::timeout, this, &CSelectButton::doBlink);
+        doBlink();
+    }
+}
+
+void CSelectButton::stopBlinking()
+{
+    if (!std::exchange(m_blinking, false))
+        return;
+    disconnect(m_blinkConnection);
+    doBlink();
+}
+
+void CSelectButton::doBlink()
+{
+    if (NS_Utilities::mainThreadRunning())
+        update();
+}
