@@ -2,6 +2,7 @@
 
 #include "artwork/Caption.h"
 #include "artwork/Drawing.h"
+#include "artwork/MeterScale.h"
 
 #include <QJsonArray>
 
@@ -29,6 +30,22 @@ std::vector<Mark> faderMarks()
     return marks;
 }
 
+/// Each mark lies on the topmost row that its level reaches. One that would crowd the one above it is left out.
+std::vector<Mark> meterMarks(const MeterScales::Scale& scale)
+{
+    constexpr int kLeastDistance = kFontSize + 2;
+    std::vector<Mark> marks;
+    int room = scale.pixels();
+    for (const int db : {0, -3, -6, -12, -18, -24, -30, -40, -50, -60}) {
+        const int reached = scale.offsetAtDb(db);
+        if (reached > 0 && reached <= room) {
+            marks.push_back({double(reached - 1) / (scale.pixels() - 1), QString::number(db)});
+            room = reached - kLeastDistance;
+        }
+    }
+    return marks;
+}
+
 std::vector<Mark> listedMarks(const QRect& room, const Row& item)
 {
     std::vector<Mark> marks;
@@ -37,6 +54,13 @@ std::vector<Mark> listedMarks(const QRect& room, const Row& item)
     if (marks.empty())
         fail("a scale has no marks");
     return marks;
+}
+
+std::vector<Mark> marksOf(const QRect& room, const Row& item)
+{
+    if (item.has("meter"))
+        return meterMarks(meterScale(item.text("meter"), room.height()));
+    return item.value("marks") == "fader" ? faderMarks() : listedMarks(room, item);
 }
 
 } // namespace
@@ -48,7 +72,7 @@ void drawScale(QPainter& painter, const QRect& room, const Row& item)
     const int gap = tick > 0 ? tick + 1 : 0;
     CaptionStyle style =
         CaptionStyle{kFontSize, {}, false, ticksLeft ? Qt::AlignLeft : Qt::AlignRight}.adjustedBy(item);
-    for (const Mark& mark : item.value("marks") == "fader" ? faderMarks() : listedMarks(room, item)) {
+    for (const Mark& mark : marksOf(room, item)) {
         const int y = room.bottom() - qRound(mark.height * (room.height() - 1));
         const bool nominal = mark.text == "0";
         style.colour = nominal ? Theme::kText : Theme::kDim;

@@ -1,4 +1,5 @@
 #include "artwork/Drawing.h"
+#include "artwork/MeterScale.h"
 #include "artwork/Painter.h"
 #include "utilities/Theme.h"
 
@@ -7,8 +8,20 @@ namespace {
 
 constexpr int kSegmentPitch = 3;
 
+QColor zoneColour(const MeterScales::Scale& scale, int pixelsFromBottom)
+{
+    constexpr int kAmberAboveDb = -12;
+    if (pixelsFromBottom >= scale.offsetAtDb(0))
+        return Theme::kRed;
+    return pixelsFromBottom >= scale.offsetAtDb(kAmberAboveDb) ? Theme::kAmber : Theme::kGreen;
+}
+
 QColor colourAt(const Row& row, int pixelsFromBottom)
 {
+    if (row.has("meter")) {
+        const auto& scale = meterScale(row.text("meter"), row.size().height());
+        return row.colour("colour", zoneColour(scale, pixelsFromBottom));
+    }
     if (row.has("redFrom") && pixelsFromBottom >= row.number("redFrom"))
         return Theme::kRed;
     if (row.has("amberFrom") && pixelsFromBottom >= row.number("amberFrom"))

@@ -23,7 +23,6 @@ constexpr int kMostDraggedGain = 1800;
 /// A further kind of outer band that has no gain.
 constexpr int kOtherFilter = 3;
 
-constexpr int kLeastWidthForHandles = 100;
 constexpr QSize kPlainHandleSize(4, 4);
 constexpr int kWidthPerGrabRadius = 20;
 constexpr int kLeastGrabRadius = 3;
@@ -158,7 +157,7 @@ void CEqCurve::paintCurve(QPainter& painter)
     line << QPointF(columns(), line.last().y());
     drawShaded(painter, line, EqAxes::y(0, height()));
 
-    if (width() < kLeastWidthForHandles)
+    if (width() < EqAxes::kLeastWidthForHandles)
         return;
     const std::vector<QPoint> positions = handles();
     for (int band = int(positions.size()) - 1; band >= 0; --band)

@@ -8,8 +8,6 @@ class VX9T_EXPORT TCurveGraph : public TBoundGraph {
     Q_PROPERTY(QPixmap pixmap READ pixmap WRITE setPixmap)
 
 public:
-    static constexpr QColor kCurveColour{139, 183, 212};
-
     const QPixmap& pixmap() const { return m_background; }
     QSize sizeHint() const override;
     void repaintScreenPrimitive(QPainter& painter) final;

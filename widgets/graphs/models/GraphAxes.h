@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QSize>
 
@@ -10,6 +11,7 @@
 // Whole coordinates are the centres of pixels.
 
 inline constexpr QPointF kPixelCentre(0.5, 0.5);
+inline constexpr QColor kCurveColour{139, 183, 212};
 
 /// Responses are whole numbers of this unit.
 inline constexpr int kUnitsPerDb = 512;
@@ -42,6 +44,7 @@ inline constexpr int kIndexesPerDecade = 80;
 inline constexpr double kLog10OfLowestHz = 1.2;
 /// From the centre line to the top edge.
 inline constexpr int kLimitDb = 25;
+inline constexpr int kLeastWidthForHandles = 100;
 
 inline double indexOfHz(double hz)
 {
