@@ -91,9 +91,9 @@ TMemProxy* CReverbGraph::realMemoryProxy(QMouseEvent* event)
     return event ? knobAt(event->pos()) : nullptr;
 }
 
-void CReverbGraph::setPaletteBackgroundPixmap(const QPixmap& pixmap)
+void CReverbGraph::setPixmap(const QPixmap& background)
 {
-    m_background = pixmap;
+    m_background = background;
     update();
 }
 

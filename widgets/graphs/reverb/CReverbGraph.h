@@ -30,7 +30,7 @@ public:
     TMemProxy* realMemoryProxy(QMouseEvent* event) override;
 
     /// The box with the labels of the present zoom. Without it the graph paints nothing.
-    void setPaletteBackgroundPixmap(const QPixmap& pixmap);
+    void setPixmap(const QPixmap& background);
 
     // `number` is a Reverb::Parameter. These reach the picture only, never the memory.
     void SetParameter(int number, float value);

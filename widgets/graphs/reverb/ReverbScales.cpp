@@ -12,27 +12,6 @@ constexpr float kDelayStepsPerMs = 10;
 
 } // namespace
 
-int linearToPosition(float value, float lo, float hi, int p1, int p2)
-{
-    return int(std::lround(p1 + double(value - lo) * (p2 - p1) / (hi - lo)));
-}
-
-float positionToLinear(int position, float lo, float hi, int p1, int p2)
-{
-    return float(lo + double(position - p1) * (hi - lo) / (p2 - p1));
-}
-
-int logToPosition(float value, float lo, float hi, int p1, int p2)
-{
-    const auto perPixel = float(std::log(double(hi) / lo) / (p2 - p1));
-    return int(p1 + std::log(double(value) / lo) / perPixel);
-}
-
-float positionToLog(int position, float lo, float hi, int p1, int p2)
-{
-    return float(lo * std::pow(double(hi) / lo, double(position - p1) / (p2 - p1)));
-}
-
 float delayRawToMs(float raw)
 {
     return kInitialDelayRange.bound(std::round(raw)) / kDelayStepsPerMs;

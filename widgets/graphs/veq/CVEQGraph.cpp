@@ -29,14 +29,7 @@ CVEQGraph::CVEQGraph(QWidget* parent, const char* name) : QLabel(parent)
 
 QSize CVEQGraph::sizeHint() const
 {
-    return m_background.isNull() ? kSizeWithoutBackground : m_background.size();
-}
-
-void CVEQGraph::setPaletteBackgroundPixmap(const QPixmap& pixmap)
-{
-    m_background = pixmap;
-    updateGeometry();
-    update();
+    return pixmap().isNull() ? kSizeWithoutBackground : pixmap().size();
 }
 
 void CVEQGraph::setPointerImgFilename(const QString& name)
@@ -110,7 +103,7 @@ bool CVEQGraph::isGainEditable(short band) const
 void CVEQGraph::paintEvent(QPaintEvent*)
 {
     NS_Utilities::KPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
+    painter.drawPixmap(0, 0, pixmap());
     paintScales(painter, m_axes);
     painter.setClipRect(VEQAxes::kFrame);
     painter.translate(VEQCurves::kArea.topLeft());

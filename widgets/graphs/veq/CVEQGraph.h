@@ -12,6 +12,7 @@
 
 /// The response of the vintage equaliser, with a pointer to drag for each band. Bind it to "FEkEffect".
 /// A drag only writes to the memory; the picture follows when the memory reports the change.
+/// The label's pixmap is the background, which must be dark and at least 511 x 176.
 class VX9T_EXPORT CVEQGraph : public QLabel, public TMemProxy {
     Q_OBJECT
     VX9T_PROXY_PROPERTIES
@@ -23,8 +24,6 @@ public:
     void connectMemAPI() override;
     QSize sizeHint() const override;
 
-    /// The scales need a dark picture of at least 511 x 176.
-    void setPaletteBackgroundPixmap(const QPixmap& pixmap);
     QString pointerImgFilename() const { return m_pointerFilename; }
 
     const VEQModel& model() const { return m_model; }
@@ -99,7 +98,6 @@ private:
     /// What the model was last given for each of them.
     std::array<std::optional<float>, VEQ::kCellCount> m_shownValues;
 
-    QPixmap m_background;
     QString m_pointerFilename;
     TImageStrip m_pointers;
     bool m_lowGainEditable = true;

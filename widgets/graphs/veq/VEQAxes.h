@@ -7,7 +7,13 @@
 /// The frequencies and levels that the vintage-EQ graph shows, and their place on it.
 struct VEQAxes {
     static constexpr QRect kFrame{28, 21, 474, 140};
+    /// The pixels that the scales are spread over.
+    static constexpr QRect kInside = kFrame.adjusted(1, 1, -1, -1);
     static constexpr QColor kColour{103, 119, 132};
+
+    /// The ticks of the level scale stay in place at every zoom.
+    static constexpr int kLevelSteps = 8;
+    static constexpr int levelTickPosition(int step) { return step * kInside.height() / kLevelSteps; }
 
     // `bins` is the length of the axis in pixels.
     static int FreqToBin(double f, double low, double high, int bins)

@@ -7,8 +7,7 @@
 namespace VEQ {
 namespace {
 
-constexpr QRect kInside = VEQAxes::kFrame.adjusted(1, 1, -1, -1);
-constexpr int kLevelSteps = 8;
+constexpr QRect kInside = VEQAxes::kInside;
 /// While the whole scale stays within this many dB, its labels carry a decimal.
 constexpr double kFineScaleDb = 10;
 
@@ -40,9 +39,9 @@ std::vector<Tick> levelTicks(const VEQAxes& axes)
 {
     const int decimals = axes.topDb < kFineScaleDb && axes.bottomDb > -kFineScaleDb ? 1 : 0;
     std::vector<Tick> ticks;
-    for (int step = 0; step <= kLevelSteps; ++step) {
-        const double dB = VEQAxes::BinToLev(step, axes.topDb, axes.bottomDb, kLevelSteps);
-        ticks.push_back({step * kInside.height() / kLevelSteps, levelLabel(dB, decimals)});
+    for (int step = 0; step <= VEQAxes::kLevelSteps; ++step) {
+        const double dB = VEQAxes::BinToLev(step, axes.topDb, axes.bottomDb, VEQAxes::kLevelSteps);
+        ticks.push_back({VEQAxes::levelTickPosition(step), levelLabel(dB, decimals)});
     }
     return ticks;
 }
