@@ -17,4 +17,9 @@ void enumDirectory(QDir& directory, QStringList& out, bool recursive)
     }
 }
 
+QString moduleLocation(HINSTANCE module)
+{
+    return GetModuleFileNameW(module);
+}
+
 } // namespace NS_Utilities

@@ -1,6 +1,8 @@
 #include "utilities/Widgets.h"
 
+#include "platform/system/Process.h"
 #include "utilities/Images.h"
+#include "utilities/Questions.h"
 #include "utilities/Threads.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 namespace NS_Utilities {
 namespace {
 
+constexpr int kMostNativeWindows = 5500;
 constexpr char kCoverName[] = "1976_disabled_widget_name_1965";
 
 void showChildrenExcept(QWidget& parent, const QWidget* cover, bool visible)
@@ -71,6 +74,23 @@ void hideShowWidgets(bool disable, QWidget* widget, bool remove)
 int numberOfWidgets(QWidget* widget)
 {
     return int(widget ? 1 + widget->findChildren<QWidget*>().size() : QApplication::allWidgets().size());
+}
+
+QWidget* checkForSystemLimit(QWidget* window, const char* caption, bool silent)
+{
+    if (!mainThreadRunning() || GetGuiResources(GR_USEROBJECTS) <= kMostNativeWindows)
+        return window;
+    delete window;
+    if (!silent)
+        warnOfTooManyWindows(nullptr, caption);
+    return nullptr;
+}
+
+void warnOfTooManyWindows(QWidget* parent, const QString& caption)
+{
+    showWarning(parent, caption,
+                QObject::tr("No more editor windows can be opened at this time.\n\n"
+                            "Please try closing other windows, and try again."));
 }
 
 } // namespace NS_Utilities

@@ -2,6 +2,7 @@
 
 #include "platform/Export.h"
 
+class QString;
 class QWidget;
 
 namespace NS_Utilities {
@@ -21,5 +22,9 @@ VX9T_EXPORT void hideShowWidgets(bool disable, QWidget* widget, bool remove);
 
 /// The widget and its descendants, or for null all widgets of the application.
 VX9T_EXPORT int numberOfWidgets(QWidget* widget);
+
+/// Gives a new window back, unless there are too many native windows: then it is deleted, and the user told so.
+VX9T_EXPORT QWidget* checkForSystemLimit(QWidget* window, const char* caption, bool silent);
+VX9T_EXPORT void warnOfTooManyWindows(QWidget* parent, const QString& caption);
 
 } // namespace NS_Utilities

@@ -1,0 +1,5 @@
+#include "platform/transport/TSystemMIDIMap.h"
+
+TSystemMIDIMap::TSystemMIDIMap() = default;
+
+TSystemMIDIMap::~TSystemMIDIMap() = default;
