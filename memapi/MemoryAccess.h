@@ -32,6 +32,11 @@ inline int defaultValue(IMemAPI& memory, const IMemAPI::TSingleBaseAddress& cell
     return alternative && error != S_OK ? defaultValue(memory, cell) : value;
 }
 
+inline bool isOnline(IMemAPI& memory)
+{
+    return (memory.MAPI_online() & kOnline) == kOnline;
+}
+
 /// The text of a value in a table that depends on no cell.
 inline QString valueText(IMemAPI& memory, int tableId, int value, int flag = 0)
 {

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <atomic>
+
 class QFile;
 class QWidget;
 
@@ -72,7 +74,7 @@ private:
     HRESULT writeFile(QWidget* parent, const QString& name, int typeIndex);
     HRESULT conclude(HRESULT result, const QString& path, int typeIndex);
 
-    bool m_dirty = false;
+    std::atomic<bool> m_dirty = false; ///< a change may come from any thread
     bool m_saved = false;
     QStringList m_extensions;
     QStringList m_descriptions;

@@ -1,0 +1,63 @@
+#include "console/addresses/Binding.h"
+
+#include "console/addresses/GuardedProxy.h"
+#include "console/addresses/NamedAddress.h"
+#include "memapi/CSimpleNotifier.h"
+
+namespace Console {
+namespace {
+
+using Guarded = GuardedProxy<TMemProxy>;
+
+bool keepsNumericAddress(TMemProxy& proxy)
+{
+    return proxy.namedAddress().isEmpty() && proxy.memAPIReady() && dynamic_cast<CSimpleNotifier*>(&proxy);
+}
+
+void bind(IMemAPI& memory, const Guarded& proxy, int channel)
+{
+    if (proxy)
+        proxy->disconnectMemAPI();
+    if (!proxy)
+        return;
+
+    const NamedAddress address(proxy->namedAddress());
+    proxy->setMemAPI(&memory);
+    proxy->addressList() = address.alternatives();
+    if (!keepsNumericAddress(*proxy.get()))
+        proxy->address() = address.boundTo(channel);
+    proxy->setConnected(proxy->memAPIReady());
+    proxy->applyConnection(0);
+
+    // Most controls only register when they connect, and would stay blank without a first value.
+    if (proxy && proxy->isConnected())
+        MAPI_postObserverEvent(&memory, proxy.get());
+}
+
+void collect(QObject& object, std::vector<Guarded>& proxies)
+{
+    for (QObject* child : object.children()) {
+        // A parent that is deleting its children leaves holes in the list.
+        if (child)
+            collect(*child, proxies);
+    }
+    if (auto* proxy = dynamic_cast<TMemProxy*>(&object))
+        proxies.emplace_back(*proxy, &object);
+}
+
+} // namespace
+
+void bindProxy(IMemAPI& memory, TMemProxy& proxy, int channel)
+{
+    bind(memory, Guarded(proxy), channel);
+}
+
+void bindTree(IMemAPI& memory, QObject& root, int channel)
+{
+    std::vector<Guarded> proxies;
+    collect(root, proxies);
+    for (const Guarded& proxy : proxies)
+        bind(memory, proxy, channel);
+}
+
+} // namespace Console

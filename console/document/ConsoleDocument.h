@@ -1,0 +1,41 @@
+#pragma once
+
+#include "utilities/TDocuSaveLoad.h"
+
+#include <QObject>
+
+class StdIMemAPI;
+
+namespace Console {
+
+/// The object behind IMemAPI::MAPI_qself: the console's signals, its dirty flag, and the document as a file of its own.
+class ConsoleDocument : public QObject, public NS_Utilities::TDocuSaveLoad {
+    Q_OBJECT
+
+public:
+    explicit ConsoleDocument(StdIMemAPI& memory);
+
+    QString DSL_documentTitle() override { return DSL_documentName(); }
+    void DSL_reserved() override {}
+    HRESULT DSL_write(QDataStream& stream, int typeIndex) override;
+    HRESULT DSL_read(QDataStream& stream, int typeIndex) override;
+    HRESULT DSL_loadTest(QDataStream& stream, int typeIndex) override;
+    /// Nothing to do: reading replaces every value.
+    void DSL_clearDocument(int) override {}
+    void DSL_documentLoaded(const QString& path) override;
+    const char* DSL_applicationName() override { return "VX9T Editor"; }
+
+signals:
+    /// Follows every change of the online word, with its bit for online editing.
+    void onlineChanged(bool editingOnline);
+    void frequentServiceEvent();
+    void libAttrChanged(int kind, int number, int attribute);
+
+public slots:
+    void toggleBlinkOnOffState();
+
+private:
+    StdIMemAPI& m_memory;
+};
+
+} // namespace Console

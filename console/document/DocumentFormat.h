@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QDataStream;
+
+namespace Console {
+
+/// What a document holds. Values go by name, so that files outlive changes of the catalogue.
+struct DocumentContent {
+    struct Record {
+        QString element;
+        QString parameter;
+        std::vector<int> values; ///< by channel
+    };
+
+    std::vector<Record> records;
+    QByteArray windowLayout;
+};
+
+// docs/console.md gives the bytes. They do not depend on the stream's version or byte order.
+bool writeDocument(QDataStream& stream, const DocumentContent& content);
+/// Nothing for a stream that is truncated, damaged, foreign or of another version.
+std::optional<DocumentContent> readDocument(QDataStream& stream);
+
+} // namespace Console

@@ -1,0 +1,133 @@
+#include "console/link/Link.h"
+
+#include "console/memory/Transaction.h"
+#include "memapi/TResponseHandler.h"
+#include "platform/transport/TMIDIProxyInOut.h"
+
+namespace Console {
+namespace {
+
+constexpr int kAnswerTimeoutMs = 3000;
+// Counted in ticks and pings, not in time, so that a stalled GUI thread is not taken for a lost desk.
+constexpr int kTicksBetweenPings = 20;
+constexpr int kTicksBetweenSearches = 4;
+constexpr int kPingsBeforeLost = 3;
+
+void storeValues(Store& store, const Message& message)
+{
+    const Element& element = catalogue().element(message.element);
+    // The views follow the patches; nobody sets them directly.
+    if (element.number == Elements::kEffectSourceView || element.number == Elements::kEffectTargetView)
+        return;
+    Transaction change(store, Origin::Desk);
+    for (int position = message.position; const int value : message.values)
+        change.set(element.cellAt(position++), value);
+}
+
+/// Waits for the answer to one request. It stores the values as they arrive, in order with the desk's later changes.
+class AnswerHandler : public TResponseHandler {
+public:
+    AnswerHandler(IMemAPI& memory, Store& store, const Message& request)
+        : TResponseHandler(memory), m_store(store), m_serial(request.serial),
+          m_expected(request.command == Command::Get ? Command::Values : Command::Done)
+    {
+    }
+
+    using TResponseHandler::match;
+    void match(const uint8_t* data, int length) override
+    {
+        const std::optional answer = Message::decode({data, size_t(length)});
+        if (!answer || answer->serial != m_serial)
+            return;
+        if (answer->command == Command::Busy) {
+            msgReceived(Link::kDeskBusy);
+        } else if (answer->command == m_expected) {
+            storeValues(m_store, *answer);
+            msgReceived(S_OK);
+        }
+    }
+
+private:
+    Store& m_store;
+    int m_serial;
+    Command m_expected;
+};
+
+} // namespace
+
+Link::Link(IMemAPI& memory, Store& store, std::function<void(bool)> setReachable)
+    : m_memory(memory), m_store(store), m_setReachable(std::move(setReachable))
+{
+}
+
+HRESULT Link::send(std::span<const uint8_t> bytes)
+{
+    const TMemoryLock lock(m_memory);
+    TMIDIProxyInOut* port = m_memory.MAPI_ioProxy(0);
+    return yesOrNo(port && port->sendSysEx(int(bytes.size()), bytes.data()));
+}
+
+HRESULT Link::sendChange(Cell cell, int value)
+{
+    if (!catalogue().contains(cell))
+        return E_INVALIDARG;
+    const int position = catalogue().element(cell.element).positionOf(cell);
+    return send(Message{Command::Change, 0, cell.element, position, {value}}.encode());
+}
+
+bool Link::receive(std::span<const uint8_t> bytes)
+{
+    const std::optional message = Message::decode(bytes);
+    if (!message)
+        return false;
+
+    const TMemoryLock lock(m_memory);
+    if (message->command == Command::Change) {
+        if (isOnline(m_memory))
+            storeValues(m_store, *message);
+    } else if (message->command >= Command::Done) {
+        // Only an answer proves that both cables work.
+        m_unansweredPings = 0;
+        m_setReachable(true);
+        if (m_responseHandler)
+            m_responseHandler->match(bytes.data(), int(bytes.size()));
+    }
+    return true;
+}
+
+HRESULT Link::request(Message message)
+{
+    TResponseHandler* handler = nullptr;
+    {
+        // The handler installs itself before it is complete, and no answer may reach it in between.
+        const TMemoryLock lock(m_memory);
+        // Serial 0 is that of the pings.
+        message.serial = m_serial = m_serial % (Message::kSerials - 1) + 1;
+        handler = new AnswerHandler(m_memory, m_store, message);
+    }
+    const std::vector bytes = message.encode();
+    const HRESULT result = handler->wait(bytes.data(), int(bytes.size()), kAnswerTimeoutMs);
+    if (result == ERROR_TIMEOUT)
+        m_setReachable(false);
+    return result;
+}
+
+void Link::setResponseHandler(TResponseHandler* handler)
+{
+    const TMemoryLock lock(m_memory);
+    m_responseHandler = handler;
+}
+
+void Link::tick()
+{
+    const TMemoryLock lock(m_memory);
+    if (!m_memory.MAPI_ioProxy(0) || --m_ticksUntilPing > 0)
+        return;
+    const bool silent = m_unansweredPings >= kPingsBeforeLost;
+    m_unansweredPings += !silent;
+    if (FAILED(send(Message{Command::Ping}.encode())) || silent)
+        m_setReachable(false);
+    m_ticksUntilPing = m_memory.MAPI_online() & kConsoleReachable ? kTicksBetweenPings : kTicksBetweenSearches;
+}
+
+} // namespace Console

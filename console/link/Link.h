@@ -1,0 +1,43 @@
+#pragma once
+
+#include "console/memory/Store.h"
+#include "console/model/Message.h"
+#include "platform/com/Result.h"
+
+#include <functional>
+
+class TResponseHandler;
+
+namespace Console {
+
+/// The editor's end of the MIDI cable. It takes the memory lock for all it does, so any thread may call it.
+class Link {
+public:
+    /// `setReachable` is told what the link knows of the desk, changed or not. It is told nothing without a port.
+    Link(IMemAPI& memory, Store& store, std::function<void(bool)> setReachable);
+
+    HRESULT send(std::span<const uint8_t> bytes);
+    HRESULT sendChange(Cell cell, int value);
+    /// False when the message was dropped as malformed.
+    bool receive(std::span<const uint8_t> bytes);
+    /// Sends a request and waits for the answer, whose values it stores. Do not hold the memory lock.
+    /// S_OK, kDeskBusy or ERROR_TIMEOUT.
+    HRESULT request(Message message);
+    void setResponseHandler(TResponseHandler* handler);
+
+    /// Call every kTickInterval: asks the desk now and then whether it is there.
+    void tick();
+
+    static constexpr HRESULT kDeskBusy = -666;
+
+private:
+    IMemAPI& m_memory;
+    Store& m_store;
+    std::function<void(bool)> m_setReachable;
+    TResponseHandler* m_responseHandler = nullptr;
+    int m_serial = 0;
+    int m_ticksUntilPing = 0;
+    int m_unansweredPings = 0;
+};
+
+} // namespace Console

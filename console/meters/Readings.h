@@ -1,0 +1,68 @@
+#pragma once
+
+#include "console/addresses/GuardedProxy.h"
+#include "console/model/CellValues.h"
+
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <optional>
+#include <unordered_map>
+
+class IMemAPI;
+class TMemProxyBasic;
+
+namespace Console {
+
+inline constexpr std::chrono::milliseconds kTickInterval{50};
+
+/// Hands meter levels and the time code to the proxies that have asked for them, as the four bytes of `process`.
+/// A proxy has one subscription at a time. GUI thread only.
+class Readings {
+public:
+    using Bytes = std::array<uint8_t, 4>;
+    /// Subscribed to like a meter.
+    static constexpr Cell kTimeCode = kFrameRateCell;
+
+    Readings(IMemAPI& memory, const CellValues& values);
+
+    static Bytes meterBytes(int level, int peak);
+
+    void subscribe(TMemProxyBasic& proxy, Cell source);
+    void unsubscribe(TMemProxyBasic& proxy) { m_subscriptions.erase(&proxy); }
+    /// Has every meter sent back to rest, unless the editor is online.
+    void restart();
+    /// Call every kTickInterval.
+    void tick();
+
+    /// Ends all readings of our own for good, and delivers this one at once.
+    void feed(Cell source, Bytes bytes);
+
+private:
+    struct Subscription {
+        GuardedProxy<TMemProxyBasic> proxy;
+        Cell source;
+        bool resting = false;
+        std::optional<int> peak = {};
+    };
+
+    struct Delivery {
+        TMemProxyBasic* proxy;
+        Cell source;
+        Bytes bytes;
+    };
+
+    std::vector<Delivery> takeReadings();
+    Bytes readMeter(Subscription& meter) const;
+    Bytes readTimeCode() const;
+    void deliver(const std::vector<Delivery>& deliveries);
+
+    IMemAPI& m_memory;
+    const CellValues& m_values;
+    std::unordered_map<TMemProxyBasic*, Subscription> m_subscriptions;
+    QElapsedTimer m_sinceStart;
+    int64_t m_ticksOnline = 0;
+    bool m_fed = false;
+};
+
+} // namespace Console

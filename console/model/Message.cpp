@@ -1,0 +1,95 @@
+#include "console/model/Message.h"
+
+#include "console/model/Catalogue.h"
+
+#include <numeric>
+
+namespace Console {
+namespace {
+
+constexpr uint8_t kStart = 0xF0;
+constexpr uint8_t kEnd = 0xF7;
+/// The manufacturer number that MIDI keeps for non-commercial use.
+constexpr uint8_t kManufacturer = 0x7D;
+
+constexpr int kDataBits = 7;
+constexpr uint8_t kDataMask = 0x7F;
+constexpr size_t kNumberBytes = 2;
+constexpr size_t kValueBytes = 5;
+/// Manufacturer, command, serial, element and position.
+constexpr size_t kHeadBytes = 2 + 3 * kNumberBytes;
+/// Checksum and end.
+constexpr size_t kTailBytes = 2;
+
+void append(std::vector<uint8_t>& bytes, uint32_t number, size_t length)
+{
+    while (length-- > 0)
+        bytes.push_back(number >> (kDataBits * length) & kDataMask);
+}
+
+int take(std::span<const uint8_t>& bytes, size_t length)
+{
+    uint32_t number = 0;
+    for (const uint8_t byte : bytes.first(length))
+        number = number << kDataBits | byte;
+    bytes = bytes.subspan(length);
+    return int(number);
+}
+
+unsigned sumOf(std::span<const uint8_t> bytes)
+{
+    return std::accumulate(bytes.begin(), bytes.end(), 0U);
+}
+
+bool isWellFormed(std::span<const uint8_t> bytes)
+{
+    if (bytes.size() < kHeadBytes + kTailBytes || (bytes.size() - kHeadBytes - kTailBytes) % kValueBytes != 0)
+        return false;
+    const auto data = bytes.first(bytes.size() - 1);
+    return bytes.front() == kManufacturer && bytes.back() == kEnd && std::ranges::max(data) <= kDataMask &&
+           (sumOf(data) & kDataMask) == 0;
+}
+
+} // namespace
+
+std::vector<uint8_t> Message::encode() const
+{
+    std::vector<uint8_t> bytes;
+    bytes.reserve(1 + kHeadBytes + values.size() * kValueBytes + kTailBytes);
+    for (const uint8_t byte : {kStart, kManufacturer, uint8_t(command)})
+        bytes.push_back(byte);
+    for (const int number : {serial, element, position})
+        append(bytes, number, kNumberBytes);
+    for (const int value : values)
+        append(bytes, value, kValueBytes);
+    bytes.push_back(-sumOf(withoutStartByte(bytes)) & kDataMask);
+    bytes.push_back(kEnd);
+    return bytes;
+}
+
+std::optional<Message> Message::decode(std::span<const uint8_t> bytes)
+{
+    bytes = withoutStartByte(bytes);
+    if (!isWellFormed(bytes))
+        return {};
+    bytes = bytes.subspan(1, bytes.size() - 1 - kTailBytes);
+
+    Message message{Command(take(bytes, 1))};
+    for (int* number : {&message.serial, &message.element, &message.position})
+        *number = take(bytes, kNumberBytes);
+    const size_t count = bytes.size() / kValueBytes;
+    if (message.command < Command::Ping || message.command > Command::Busy ||
+        message.position + count > size_t(catalogue().element(message.element).cellCount()))
+        return {};
+
+    message.values.resize(count);
+    std::ranges::generate(message.values, [&] { return take(bytes, kValueBytes); });
+    return message;
+}
+
+std::span<const uint8_t> withoutStartByte(std::span<const uint8_t> message)
+{
+    return !message.empty() && message.front() == kStart ? message.subspan(1) : message;
+}
+
+} // namespace Console
