@@ -39,11 +39,23 @@ void ImageList::add(const QJsonObject& fields)
     QJsonObject merged = m_rows.value(row.text("like", {}));
     for (const QString& key : fields.keys())
         merged[key] = fields[key];
-    for (const QString& name : row.texts("name")) {
-        if (m_rows.contains(name))
-            fail(QString("\"%1\" is listed twice").arg(name));
-        m_rows.insert(name, merged);
+    if (!row.has("each")) {
+        for (const QString& name : row.texts("name"))
+            insert(name, merged);
+        return;
     }
+    merged.remove("each");
+    for (const QString& text : row.texts("each")) {
+        QByteArray json = QJsonDocument(merged).toJson();
+        insert(row.text("name").arg(text), QJsonDocument::fromJson(json.replace("%1", text.toUtf8())).object());
+    }
+}
+
+void ImageList::insert(const QString& name, const QJsonObject& fields)
+{
+    if (m_rows.contains(name))
+        fail(QString("\"%1\" is listed twice").arg(name));
+    m_rows.insert(name, fields);
 }
 
 } // namespace Artwork

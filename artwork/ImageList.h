@@ -17,6 +17,7 @@ public:
 
 private:
     void add(const QJsonObject& fields);
+    void insert(const QString& name, const QJsonObject& fields);
 
     QMap<QString, QJsonObject> m_rows;
 };

@@ -1,0 +1,156 @@
+#include "addons/common/CSearchablePopup.h"
+
+#include "memapi/CSimpleNotifier.h"
+#include "memapi/MemoryAccess.h"
+#include "widgets/controls/CPopup.h"
+
+namespace {
+
+IMemAPI::TSingleBaseAddress cellAt(int element, int parameter, int channel)
+{
+    return {int16_t(element), IMemAPI::TMemChannel(channel), int16_t(parameter)};
+}
+
+} // namespace
+
+CSearchablePopup::CSearchablePopup(QObject* parent) : QObject(parent) {}
+
+CSearchablePopup::~CSearchablePopup() = default;
+
+void CSearchablePopup::setPopup(QObject* popup)
+{
+    if (popup == m_popup)
+        return;
+    if (m_popup)
+        m_popup->disconnect(this);
+    m_popup = qobject_cast<CPopup*>(popup);
+    if (m_popup)
+        connect(m_popup, qOverload<int>(&CPopup::selectionChanged), this, &CSearchablePopup::setValue);
+}
+
+CPopup* CSearchablePopup::popup() const
+{
+    return m_popup;
+}
+
+void CSearchablePopup::addCriteria(int table, int first, int count, int channelCount, const QString& pattern,
+                                   int offset, short threshold, short alternativeOffset)
+{
+    m_criteria.push_back(
+        {table, first, count, channelCount, pattern, offset, uint16_t(threshold), uint16_t(alternativeOffset)});
+}
+
+void CSearchablePopup::setMemAPI(IMemAPI* memory)
+{
+    if (!memory)
+        return;
+    m_memory = memory;
+    createNotifiers();
+}
+
+void CSearchablePopup::setValueSource(CSimpleNotifier* source)
+{
+    m_valueSource = source;
+}
+
+CSimpleNotifier* CSearchablePopup::valueSource() const
+{
+    return m_valueSource;
+}
+
+int CSearchablePopup::currentValue() const
+{
+    return m_valueSource ? m_valueSource->getValue() : m_fixedValue;
+}
+
+int CSearchablePopup::codeOf(const searchCriteria& criteria, int value) const
+{
+    const bool alternative = criteria.threshold != 0 && currentValue() >= criteria.threshold;
+    return value + (alternative ? criteria.alternativeOffset : criteria.offset);
+}
+
+int CSearchablePopup::findMatches(const std::vector<searchCriteria>& criteria, int value,
+                                  std::vector<searchResult>& hits, bool firstOnly) const
+{
+    if (!m_memory)
+        return -1;
+    int found = 0;
+    int position = 0;
+    for (const searchCriteria& block : criteria) {
+        const int code = codeOf(block, value);
+        for (int cell = 0; cell < block.channelCount * block.count; ++cell, ++position) {
+            const searchResult candidate{block.table, block.first + cell % block.count, cell / block.count, position};
+            if (readValue(*m_memory, cellAt(candidate.table, candidate.parameter, candidate.channel)) != code)
+                continue;
+            hits.push_back(candidate);
+            ++found;
+            if (firstOnly)
+                return 0;
+        }
+    }
+    return found - 1;
+}
+
+void CSearchablePopup::refreshSelection(int value)
+{
+    if (!m_popup)
+        return;
+    std::vector<searchResult> hits;
+    findMatches(m_criteria, value, hits, true);
+    m_popup->setSelectText(hits.empty() ? 0 : hits.front().position + 1, false);
+}
+
+bool CSearchablePopup::applySelection(int position, int value)
+{
+    if (!m_memory)
+        return false;
+    const TMemoryLock lock(*m_memory);
+    clearMatches(value);
+    int cell = position - 1;
+    for (const searchCriteria& block : m_criteria) {
+        const int cellCount = block.channelCount * block.count;
+        if (cell >= 0 && cell < cellCount) {
+            writeValue(*m_memory, cellAt(block.table, block.first + cell % block.count, cell / block.count),
+                       codeOf(block, value));
+        }
+        cell -= cellCount;
+    }
+    return true;
+}
+
+void CSearchablePopup::clearMatches(int value)
+{
+    std::vector<searchResult> hits;
+    findMatches(m_criteria, value, hits, false);
+    for (const searchResult& hit : hits)
+        writeValue(*m_memory, cellAt(hit.table, hit.parameter, hit.channel), 0);
+}
+
+void CSearchablePopup::setValue(int position)
+{
+    if (m_readOnly)
+        return;
+    applySelection(position, currentValue());
+    if (!m_criteria.empty())
+        refreshSelection(currentValue());
+}
+
+void CSearchablePopup::changeUpdate(int)
+{
+    refreshSelection(currentValue());
+}
+
+void CSearchablePopup::createNotifiers()
+{
+    m_watchers.clear();
+    for (const searchCriteria& block : m_criteria) {
+        for (int channel = 0; channel < block.channelCount; ++channel) {
+            for (int number = 1; number <= block.count; ++number) {
+                const QString name = block.pattern.contains("%1") ? block.pattern.arg(number) : block.pattern;
+                const auto& watcher = m_watchers.emplace_back(std::make_unique<CSimpleNotifier>());
+                CSimpleNotifier::Create(*m_memory, this, QString::asprintf("%02X", channel) + name, channel,
+                                        SLOT(changeUpdate(int)), watcher.get());
+            }
+        }
+    }
+}

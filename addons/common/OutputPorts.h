@@ -1,0 +1,39 @@
+#pragma once
+
+#include "memapi/ValueTable.h"
+
+#include <QString>
+
+#include <span>
+
+class IMemAPI;
+
+namespace NSPatchCommon {
+
+/// One kind of output port. What feeds a port is stored in one of two elements, by the side that the source is on.
+struct PortKind {
+    int inputSideElement;
+    int outputSideElement;
+    int portsPerUnit; ///< a unit is a channel of the elements, its ports are their parameters
+    int unitCount;
+    Table::Id sourceTable;
+    const char* cellName; ///< follows "kPatchIn" or "kPatchOut"; "%1" is the port of the unit, from 1
+
+    constexpr int portCount() const { return portsPerUnit * unitCount; }
+};
+
+inline constexpr PortKind kSlotOutputs{123, 130, 16, 4, Table::OutputSources, "SlotOutSrc/kSlotOut%1"};
+inline constexpr PortKind kEffectInputs{124, 131, 2, 8, Table::EffectInputSources, "EffectSrc/kEffectIn%1"};
+inline constexpr PortKind kGeqInputs{125, 132, 1, 12, Table::GeqSources, "GEQSrc/kGEQIn"};
+inline constexpr PortKind kTwoTrackOutputs{126, 133, 1, 6, Table::OutputSources, "D2trSrc/kD2trOut"};
+
+/// Where the ports of one kind begin in a list of ports.
+struct PortRange {
+    const PortKind& kind;
+    int firstValue;
+};
+
+/// The name of what feeds the port that `value` stands for. Null when it is free or lies in none of the ranges.
+QString portUser(IMemAPI& memory, std::span<const PortRange> ranges, int value);
+
+} // namespace NSPatchCommon

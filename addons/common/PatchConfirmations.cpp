@@ -1,0 +1,177 @@
+#include "addons/common/PatchConfirmations.h"
+
+#include "addons/common/CSearchablePopup.h"
+#include "interfaces/IPrefsQuery.h"
+#include "memapi/MemoryAccess.h"
+#include "utilities/Questions.h"
+#include "widgets/controls/CPopup.h"
+
+namespace NSPatchCommon {
+namespace {
+
+/// The names that a question is made of.
+struct Change {
+    QString channel;
+    QString oldPort;
+    QString newPort;
+    QString user; ///< of the new port; null when that is free
+};
+
+QString translated(const char* text)
+{
+    return TPatchConfirmation::tr(text);
+}
+
+/// The questions of a patch that gives up the channel's present port.
+QString cancelling(const Change& c, const char* portFree, const char* portInUse)
+{
+    return c.user.isNull() ? translated(portFree).arg(c.channel, c.oldPort, c.newPort, c.channel)
+                           : translated(portInUse).arg(c.channel, c.oldPort, c.newPort, c.user, c.newPort, c.channel);
+}
+
+QString outputQuestion(const Change& c)
+{
+    return cancelling(
+        c, "Change Patch?\n[%1] : %2 -> %3\n\nCancel the Existing %4 Output Patch.",
+        "Change Patch?\n[%1] : %2 -> %3\n\n%4 Already Patched to %5\n\nCancel the Existing %6 Output Patch.");
+}
+
+QString inputQuestion(const Change& c)
+{
+    return translated("Change Patch?\n[%1] : %2 -> %3").arg(c.channel, c.oldPort, c.newPort);
+}
+
+QString directOutQuestion(const Change& c)
+{
+    return cancelling(
+        c, "Change Patch?\n[DIR %1] : %2 -> %3\n\nCancel the Existing DIR %4 Patch.",
+        "Change Patch?\n[DIR %1] : %2 -> %3\n\n%4 Already Patched to %5\n\nCancel the Existing DIR %6 Patch.");
+}
+
+QString insertInQuestion(const Change& c)
+{
+    return c.user.isNull() ? translated("Change Patch?\n[INS %1] : %2 -> %3").arg(c.channel, c.oldPort, c.newPort)
+                           : translated("Change Patch?\n[INS %1] : %2 -> %3\n\n%4 Already Patched to %5")
+                                 .arg(c.channel, c.oldPort, c.newPort, c.newPort, c.user);
+}
+
+QString insertOutQuestion(const Change& c)
+{
+    return cancelling(
+        c, "Change Patch?\n[INS %1] : %2 -> %3\n\nCancel the Existing INS %4 Patch.",
+        "Change Patch?\n[INS %1] : %2 -> %3\n\n%4 Already Patched to %5\n\nCancel the Existing INS %6 Patch.");
+}
+
+} // namespace
+
+struct PatchKind {
+    Table::Id portTable;
+    std::span<const PortRange> ranges; ///< the ports of that table which only one source can feed
+    QString (*question)(const Change&);
+};
+
+namespace {
+
+constexpr int kFirstSpecialOwner = 100;
+
+constexpr PortRange kOutputRanges[] = {{kSlotOutputs, 57}, {kEffectInputs, 121}, {kTwoTrackOutputs, 149}};
+constexpr PortRange kDirectOutRanges[] = {{kSlotOutputs, 1}, {kTwoTrackOutputs, 65}};
+constexpr PortRange kInsertInRanges[] = {{kGeqInputs, 137}};
+constexpr PortRange kInsertOutRanges[] = {
+    {kSlotOutputs, 1}, {kEffectInputs, 65}, {kGeqInputs, 81}, {kTwoTrackOutputs, 93}};
+
+constexpr PatchKind kOutputPatch{Table::InputPorts, kOutputRanges, outputQuestion};
+constexpr PatchKind kInputPatch{Table::InputPorts, {}, inputQuestion};
+constexpr PatchKind kDirectOutPatch{Table::DirectOutPorts, kDirectOutRanges, directOutQuestion};
+constexpr PatchKind kInsertInPatch{Table::InputPorts, kInsertInRanges, insertInQuestion};
+constexpr PatchKind kInsertOutPatch{Table::InsertSendPorts, kInsertOutRanges, insertOutQuestion};
+
+} // namespace
+
+TPatchConfirmation::TPatchConfirmation(const PatchKind& kind, IMemAPI* memory, QObject* parent,
+                                       std::function<int()> owner)
+    : QObject(parent), m_memory(memory), m_owner(std::move(owner)), m_kind(kind)
+{
+}
+
+TPatchConfirmation::TPatchConfirmation(const PatchKind& kind, IMemAPI* memory, QObject* parent, CSearchablePopup* owner)
+    : TPatchConfirmation(kind, memory, parent, [owner] { return owner->currentValue(); })
+{
+}
+
+HRESULT TPatchConfirmation::confirmChange(CPopup*, int oldValue, int newValue)
+{
+    IPrefsQuery* preferences = m_memory ? m_memory->MAPI_prefs() : nullptr;
+    if (!preferences)
+        return S_OK;
+    const Change change{ownerName(), valueText(*m_memory, m_kind.portTable, oldValue),
+                        valueText(*m_memory, m_kind.portTable, newValue), portUser(*m_memory, m_kind.ranges, newValue)};
+    const bool ask = preferences->GetPreference(PrefConfirmPatchChange).toBool() ||
+                     (preferences->GetPreference(PrefConfirmPatchInUse).toBool() &&
+                      takesSomethingAway(oldValue, newValue, !change.user.isNull()));
+    if (!ask)
+        return S_OK;
+
+    // The desk may select another channel while the question is open, and the answer was not given for that one.
+    const QPointer alive(this);
+    const int owner = m_owner();
+    const bool yes =
+        NS_Utilities::askYesNo(qobject_cast<QWidget*>(parent()), tr("Confirmation"), m_kind.question(change));
+    return yesOrNo(yes && alive && m_owner() == owner);
+}
+
+bool TPatchConfirmation::takesSomethingAway(int oldValue, int, bool newPortInUse) const
+{
+    return oldValue > 0 || newPortInUse;
+}
+
+QString TPatchConfirmation::ownerName() const
+{
+    return valueText(*m_memory, Table::ChannelLabel, m_owner());
+}
+
+OutPatchIConfirmUserAction::OutPatchIConfirmUserAction(IMemAPI* memory, QObject* parent, CSearchablePopup* owner)
+    : TPatchConfirmation(kOutputPatch, memory, parent, owner)
+{
+}
+
+QString OutPatchIConfirmUserAction::ownerName() const
+{
+    const auto special = size_t(m_owner() - kFirstSpecialOwner);
+    return special < specialPortNames.size() ? tr(specialPortNames[special]) : TPatchConfirmation::ownerName();
+}
+
+InPatchIConfirmUserAction::InPatchIConfirmUserAction(IMemAPI* memory, QObject* parent, CPopup* popup)
+    : TPatchConfirmation(kInputPatch, memory, parent, [popup] { return int(popup->channel); })
+{
+    if (memory)
+        memory->MAPI_resolveAddressTable(m_inputPatch);
+}
+
+bool InPatchIConfirmUserAction::takesSomethingAway(int, int newValue, bool) const
+{
+    const AddressTableEntry& patch = m_inputPatch[0];
+    return newValue != 0 && m_memory->MAPI_getValue(patch.element, patch.parameter, m_owner(), 0, nullptr) != 0;
+}
+
+DirectOutIConfirmUserAction::DirectOutIConfirmUserAction(IMemAPI* memory, QObject* parent, CSearchablePopup* owner)
+    : TPatchConfirmation(kDirectOutPatch, memory, parent, owner)
+{
+}
+
+InsertInIConfirmUserAction::InsertInIConfirmUserAction(IMemAPI* memory, QObject* parent, CSearchablePopup* owner)
+    : TPatchConfirmation(kInsertInPatch, memory, parent, owner)
+{
+}
+
+bool InsertInIConfirmUserAction::takesSomethingAway(int oldValue, int newValue, bool newPortInUse) const
+{
+    return (oldValue > 0 && newValue > 0) || newPortInUse;
+}
+
+InsertOutIConfirmUserAction::InsertOutIConfirmUserAction(IMemAPI* memory, QObject* parent, CSearchablePopup* owner)
+    : TPatchConfirmation(kInsertOutPatch, memory, parent, owner)
+{
+}
+
+} // namespace NSPatchCommon

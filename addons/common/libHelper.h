@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class IClientServices;
+class QAbstractButton;
+
+namespace NSLibraryCommon {
+
+/// The editor indexes of the library window.
+enum LibraryKind : int {
+    kInputChannelLibrary = 1,
+    kOutputChannelLibrary = 2,
+    kGateLibrary = 3,
+    kCompLibrary = 4,
+    kInputEqLibrary = 5,
+    kOutputEqLibrary = 6,
+};
+
+/// Makes a button open the library window on one kind of library. Without that add-on, nothing happens.
+class libHelper : public QObject {
+    Q_OBJECT
+
+public:
+    /// The helper is a child of `window`.
+    static libHelper* create(QObject* window, IClientServices* services, QObject* button, int kind);
+
+    int kind() const { return m_kind; }
+    void setKind(int kind) { m_kind = kind; }
+
+signals:
+    /// A receiver may still change the kind.
+    void aboutToShowPage(QObject* helper);
+
+public slots:
+    void doLibrary();
+
+private:
+    libHelper(QObject* window, IClientServices* services, QAbstractButton* button, int kind);
+
+    QPointer<QAbstractButton> m_button;
+    int m_kind;
+    IClientServices* m_services;
+};
+
+} // namespace NSLibraryCommon
