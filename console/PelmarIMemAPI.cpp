@@ -3,10 +3,10 @@
 
 #include "console/document/ConsoleDocument.h"
 #include "console/document/Snapshot.h"
+#include "console/document/WindowLayout.h"
 #include "console/memory/Transaction.h"
 #include "console/meters/LevelCode.h"
 #include "console/meters/MeterSignal.h"
-#include "memapi/CSimpleNotifier.h"
 #include "platform/appserver/TMarshallEvent.h"
 #include "platform/com/ComPtr.h"
 #include "utilities/Threads.h"
@@ -189,6 +189,8 @@ HRESULT PelmarIMemAPI::MAPI_saveViaStream(QDataStream& stream)
         const TMemoryLock lock(*this);
         content.records = takeSnapshot(values());
     }
+    if (IClientServices* services = MAPI_cs())
+        content.windowLayout = saveWindowLayout(*services);
     return yesOrNo(writeDocument(stream, content));
 }
 
@@ -203,5 +205,6 @@ HRESULT PelmarIMemAPI::MAPI_loadViaStream(QDataStream& stream)
         m_history.clear();
         m_document.DSL_setDocumentDirty(false);
     }
+    restoreWindowLayout(*this, content->windowLayout);
     return S_OK;
 }

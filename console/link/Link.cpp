@@ -28,8 +28,8 @@ void storeValues(Store& store, const Message& message)
 class AnswerHandler : public TResponseHandler {
 public:
     AnswerHandler(IMemAPI& memory, Store& store, const Message& request)
-        : TResponseHandler(memory), m_store(store), m_serial(request.serial),
-          m_expected(request.command == Command::Get ? Command::Values : Command::Done)
+        : TResponseHandler(memory), m_store(store), m_serial(request.serial), m_element(request.element),
+          m_wantsValues(request.command == Command::Get)
     {
     }
 
@@ -41,16 +41,24 @@ public:
             return;
         if (answer->command == Command::Busy) {
             msgReceived(Link::kDeskBusy);
-        } else if (answer->command == m_expected) {
+        } else if (isExpected(*answer)) {
             storeValues(m_store, *answer);
             msgReceived(S_OK);
         }
     }
 
 private:
+    bool isExpected(const Message& answer) const
+    {
+        const size_t count = m_wantsValues ? catalogue().element(m_element).cellCount() : 0;
+        return answer.command == (m_wantsValues ? Command::Values : Command::Done) && answer.element == m_element &&
+               answer.values.size() == count;
+    }
+
     Store& m_store;
     int m_serial;
-    Command m_expected;
+    int m_element;
+    bool m_wantsValues;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "console/model/EffectTypes.h"
 #include "console/texts/NumericTables.h"
 #include "console/texts/Units.h"
+#include "widgets/graphs/reverb/ReverbTables.h"
 
 #include <QtEndian>
 
@@ -17,6 +18,7 @@ constexpr int kGenericTable = 4096;
 
 constexpr std::array kSteppedRatios{2, 4, 6, 10, 20};
 constexpr int kThresholdOfZeroDb = 600;
+constexpr int kRoomSize = Effect::kFirstSetting + 5;
 
 /// What the reverb graph, which uses Table::Decimal, has added to the stored value. The sum is what the text shows.
 int graphOffset(EffectScale scale)
@@ -50,6 +52,10 @@ QString settingText(EffectScale scale, int value)
         return fixedText(value / 10.0, 1) + "ms";
     case EffectScale::DecayRatio:
         return fixedText(value / 10.0, 1);
+    case EffectScale::LowFrequency:
+    case EffectScale::HighPass:
+    case EffectScale::LowPass:
+        return frequencyText(Reverb::kFrequencies[value]);
     default:
         return QString::number(value);
     }
@@ -72,6 +78,8 @@ QString effectText(const CellValues& values, int tableId, Cell cell, int value)
     const EffectScale scale = effectType(code).setting(cell.parameter - Effect::kFirstSetting).scale;
     if (scale == EffectScale::Plain)
         return QString::number(value);
+    if (scale == EffectScale::ReverbTime)
+        return fixedText(Reverb::decayTime(code - kHallReverb, values[cell.withParameter(kRoomSize)], value), 2) + 's';
 
     const int offset = graphOffset(scale);
     const int given = tableId == Table::Decimal ? offset : 0;

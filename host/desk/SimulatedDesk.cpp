@@ -126,7 +126,7 @@ void SimulatedDesk::answer(const Message& request)
 
 void SimulatedDesk::take(const Message& message)
 {
-    // A range that moves is not enforced here: the value that moves it may still be on its way.
+    // Only types and limits are held to their range. What depends on one may arrive before it, and must survive.
     const Element& element = catalogue().element(message.element);
     for (int position = message.position; const int value : message.values) {
         const Cell cell = element.cellAt(position++);
