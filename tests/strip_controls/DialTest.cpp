@@ -63,25 +63,28 @@ TEST_F(DialTest, TurnsByThePointersMovementAndItsLabelFollows)
     EXPECT_EQ(label.text(), "L14");
 }
 
-TEST_F(DialTest, CircularDragsThatMustNotRunAway)
+TEST_F(DialTest, CircularDragsFromAnywhereAndPastTheEnds)
 {
     const struct {
         const char* what;
         std::vector<QPoint> path;
         int pan;
     } cases[] = {
+        {"starts behind the mark", {at(-90), at(-60)}, 14},
+        {"turns back", {at(170), at(230), at(200)}, 14},
         {"stops at the upper end", {at(0), at(90), at(170), at(250)}, 63},
         {"stops at the lower end", {at(0), at(-90), at(-170), at(-250)}, -63},
         {"waits at the end for the pointer", {at(0), at(90), at(170), at(150)}, 63},
         {"comes back from the end", {at(0), at(90), at(170), at(135), at(120)}, 56},
         {"a leap across the centre", {at(10), at(160)}, 0},
-        {"a start on the very centre", {{20, 20}, at(0)}, 0},
+        {"a start on the very centre", {{20, 20}, at(90), at(60)}, -14},
     };
     for (const auto& [what, path, expected] : cases) {
         set(kPan, kChannel, 0);
         drag(dial, path);
         EXPECT_EQ(pan(), expected) << what;
     }
+    set(kPan, kChannel, 0);
     drag(dial, {at(0), at(60)}, Qt::ControlModifier);
     EXPECT_EQ(pan(), 0);
 }
@@ -115,8 +118,8 @@ TEST_F(DialTest, WheelAndKeysStep)
 {
     turnWheel(dial, 2);
     EXPECT_EQ(pan(), 2);
-    const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Up, 3},   {Qt::Key_Right, 4},    {Qt::Key_PageUp, 14},
-                                             {Qt::Key_Left, 13}, {Qt::Key_Down, 12},    {Qt::Key_PageDown, 2},
+    const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Up, 3},    {Qt::Key_Right, 4},  {Qt::Key_PageUp, 14},
+                                             {Qt::Key_Left, 13}, {Qt::Key_Down, 12},  {Qt::Key_PageDown, 2},
                                              {Qt::Key_End, 63},  {Qt::Key_PageUp, 63}};
     for (const auto& [key, expected] : steps) {
         QTest::keyClick(&dial, key);
@@ -142,7 +145,8 @@ TEST_F(DialTest, PicksItsRowFromTheStrip)
         int disabledRow;
         bool inverted;
         int atMinimum, atCentre, atMaximum;
-    } cases[] = {{-1, false, 0, 5, 9}, {-1, true, 9, 4, 0}, {9, false, 0, 4, 8}, {0, false, 1, 5, 9}, {0, true, 9, 5, 1}};
+    } cases[] = {
+        {-1, false, 0, 5, 9}, {-1, true, 9, 4, 0}, {9, false, 0, 4, 8}, {0, false, 1, 5, 9}, {0, true, 9, 5, 1}};
     for (const auto& c : cases) {
         dial.setdisabledImageIndex(c.disabledRow);
         dial.setInverted(c.inverted);

@@ -120,7 +120,7 @@ TEST_F(FaderTest, WheelKeysAndAlternativeDefault)
     EXPECT_EQ(level(), 30);
     turnWheel(fader, -5);
     EXPECT_EQ(level(), 0);
-    const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Up, 1},      {Qt::Key_PageUp, 11},  {Qt::Key_Left, 11},
+    const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Up, 1},      {Qt::Key_PageUp, 11}, {Qt::Key_Left, 11},
                                              {Qt::Key_Home, 1023}, {Qt::Key_Down, 1022}, {Qt::Key_PageDown, 1012},
                                              {Qt::Key_End, 0}};
     for (const auto& [key, expected] : steps) {

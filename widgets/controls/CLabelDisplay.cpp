@@ -98,7 +98,8 @@ void CLabelDisplay::repaintScreenPrimitive(QPainter& painter)
     drawFrame(&painter);
     if (m_greyOnDisable) {
         painter.setPen(kDisabledText);
-        painter.drawText(contentsRect().marginsRemoved(QMargins() + margin()), int(alignment()), text());
+        const QRectF area = contentsRect().marginsRemoved(QMargins() + margin());
+        painter.drawText(area, int(alignment()), text());
     }
 }
 

@@ -25,11 +25,17 @@ QPointF direction(double knobAngle)
     return {std::cos(angle), -std::sin(angle)};
 }
 
+double angleOf(QPointF vector)
+{
+    return TCircularTrace::CnvAngle(std::atan2(-vector.y(), vector.x()));
+}
+
 } // namespace
 
 TCircularTrace::TCircularTrace(QPointF centre, QPointF pointer, double degrees)
     : m_centre(centre), m_lastPointer(pointer - centre), m_angle(Radian(degrees))
 {
+    m_grip = angleOf(m_lastPointer) - m_angle;
 }
 
 double TCircularTrace::moveTo(QPointF pointer)
@@ -38,9 +44,12 @@ double TCircularTrace::moveTo(QPointF pointer)
     const QPointF from = std::exchange(m_lastPointer, to);
     const double turn = cross(from, to);
 
-    if (turn * cross(direction(m_angle), to) < 0) {
+    if (from.isNull()) {
+        // The centre has no direction, so the knob is gripped where the pointer leaves it.
+        m_grip = angleOf(to) - m_angle;
+    } else if (turn * cross(direction(m_angle + m_grip), to) < 0) {
         const double endStop = turn > 0 ? kLimit : -kLimit;
-        CalcIntersection({}, kFarAway * direction(endStop + pi), from, to, &m_lastPointer);
+        CalcIntersection({}, kFarAway * direction(endStop + m_grip + pi), from, to, &m_lastPointer);
     } else if (const double step = CalcVectorAngle(from, to); turn != 0 && step <= kLargestStep) {
         m_angle = std::clamp(m_angle + std::copysign(step, turn), -kLimit, kLimit);
     }

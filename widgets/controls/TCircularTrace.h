@@ -6,9 +6,9 @@
 
 #include <numbers>
 
-/// Follows a pointer round the centre of a knob. The knob turns by the pointer's angular movement whenever the
-/// pointer moves away from the knob's mark; one that moves towards the mark picks it up on arriving. So a pointer
-/// that ran past an end stop moves nothing until it is back. Angles run clockwise from straight up, on the screen.
+/// Follows a pointer round the centre of a knob. The knob is gripped wherever the drag starts and turns by the
+/// pointer's angular movement. A pointer that ran past an end stop moves nothing until it is back at the grip.
+/// Angles run clockwise from straight up, on the screen.
 class VX9T_EXPORT TCircularTrace {
 public:
     /// The knob turns this many degrees to either side.
@@ -35,4 +35,6 @@ private:
     QPointF m_lastPointer;
     /// In radians.
     double m_angle = 0;
+    /// From the knob's mark to the place where it is gripped, in radians.
+    double m_grip = 0;
 };
