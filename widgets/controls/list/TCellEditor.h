@@ -8,7 +8,7 @@ class CNameEditor;
 class CPopup;
 
 /// Edits one cell of a list in place, with an edit box or a popup. Each is made when it is first needed.
-class TCellEditor : public QObject {
+class VX9T_EXPORT TCellEditor : public QObject {
 public:
     explicit TCellEditor(CListWidge& list) : m_list(list) {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Export.h"
+
 #include <QStringList>
 
 #include <span>
@@ -10,7 +12,7 @@
 ///
 ///     sizes   "35.3;45?140;20:20"     the digit after the point holds flags: 1 centred, 2 divider
 ///     titles  "No.;IN?INPUT;GPI,1:2"  "," separates the upper line from the lower
-class TListColumns {
+class VX9T_EXPORT TListColumns {
 public:
     struct SubColumn {
         int narrowWidth = 0;

@@ -10,7 +10,7 @@ class COnOffButton;
 
 /// The library commands on the selected rows of a list, and the five buttons that show which of them can run.
 /// Questions run an event loop, in which the list, and with it this object, may be destroyed.
-class TListCommands {
+class VX9T_EXPORT TListCommands {
 public:
     enum Button { kStore, kRecall, kClear, kUndo, kProtect, kButtonCount };
 

@@ -10,7 +10,7 @@ class QDropEvent;
 
 /// The gesture of dragging rows: it starts a drag, marks where one would land and scrolls near the edges. What the
 /// drop does to the entries is TListDrop's part.
-class TListDragHandler {
+class VX9T_EXPORT TListDragHandler {
 public:
     explicit TListDragHandler(CListWidge& list);
 

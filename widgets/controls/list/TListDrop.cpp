@@ -139,12 +139,22 @@ void TListDrop::makeSpace()
     }
 
     if (gap > from) {
-        for (int to = from; to + count() < gap; ++to)
-            m_list.copyElemToElem(m_rows[to + count()], m_rows[to]);
+        moveItemsUp(from + count(), gap);
         fillWithItems(gap - count());
     } else {
-        for (int source = from - 1; source >= gap; --source)
-            m_list.copyElemToElem(m_rows[source], m_rows[source + count()]);
+        moveItemsDown(gap, from);
         fillWithItems(gap);
     }
+}
+
+void TListDrop::moveItemsUp(int first, int end)
+{
+    for (int source = first; source < end; ++source)
+        m_list.copyElemToElem(m_rows[source], m_rows[source - count()]);
+}
+
+void TListDrop::moveItemsDown(int first, int end)
+{
+    for (int source = end - 1; source >= first; --source)
+        m_list.copyElemToElem(m_rows[source], m_rows[source + count()]);
 }

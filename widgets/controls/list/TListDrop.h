@@ -29,6 +29,9 @@ private:
 
     void fillWithItems(int first);
     void makeSpace();
+    // Shift the entries of [first, end) by the length of the block. No row is written twice, so each can be undone.
+    void moveItemsUp(int first, int end);
+    void moveItemsDown(int first, int end);
 
     int count() const { return int(m_dragged.records.size()); }
     /// The position of the row with that number, or the number of rows.

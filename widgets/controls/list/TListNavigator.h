@@ -6,7 +6,7 @@ class QKeyEvent;
 
 /// Moves the selection of a list and scrolls after it. In centred mode scrolling *is* moving the selection: the
 /// selected row stays in the middle, and dummy rows fill half a view before the first row and after the last.
-class TListNavigator {
+class VX9T_EXPORT TListNavigator {
 public:
     explicit TListNavigator(CListWidge& list);
 
