@@ -196,12 +196,12 @@ private:
 
 TEST_F(SelectorGalleryTest, EveryStateLooksDifferent)
 {
-    addPopup();
     addPullDown();
     addRadio();
     addTexts();
     addStrips();
     addPanels();
+    addPopup(); // Last, since its grid takes the focus from the form.
     savePicture(sheet, "selectors");
 }
 

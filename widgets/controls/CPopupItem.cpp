@@ -28,8 +28,8 @@ QPalette gridPalette()
 } // namespace
 
 CPopupItem::CPopupItem(CPopup& owner, const QStringList& labels, const TPopupLayout::Rules& rules)
-    : QLabel(owner.parentWidget(), Qt::Popup | Qt::WindowStaysOnTopHint), m_owner(&owner), m_layout(labels, rules),
-      m_current(owner.currentSelection())
+    : QLabel(owner.parentWidget(), Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_owner(&owner),
+      m_layout(labels, rules), m_current(owner.currentSelection())
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     setAlignment(Qt::AlignCenter);

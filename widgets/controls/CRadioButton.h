@@ -56,6 +56,8 @@ public slots:
 protected:
     void showValue(int value, int operation, uint32_t extra) override;
     bool hitButton(const QPoint& point) const override { return rect().contains(point); }
+    /// Qt would let a click put out a radio button that has no rivals.
+    void nextCheckState() override { setChecked(true); }
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
