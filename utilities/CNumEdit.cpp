@@ -45,7 +45,8 @@ QLineEdit* CNumEdit::editBox()
     box->setObjectName(kBoxName);
     QPalette colours = box->palette();
     colours.setColor(QPalette::Text, owner->palette().color(owner->foregroundRole()));
-    colours.setColor(QPalette::Base, owner->palette().color(owner->backgroundRole()));
+    // Opaque even on a transparent owner, whose text the box must cover.
+    colours.setColor(QPalette::Base, owner->palette().color(owner->backgroundRole()).rgb());
     box->setPalette(colours);
     box->setFrame(false);
     box->setMaxLength(kMaxCharacters);

@@ -44,18 +44,7 @@ QImage paintMeter(const Row& row)
     });
 }
 
-/// The widget cuts the bar to the send's level, so it is the same all along.
-QImage paintSendBar(const Row& row)
-{
-    return paintCells(row, 1, [&](QPainter& painter, const QRect& cell, int) {
-        const QColor colour = row.colour("colour");
-        const QColor face = row.flag("end") ? blend(colour, Qt::white, 0.55F) : colour;
-        painter.fillRect(cell, shading(cell, blend(face, Qt::white, 0.12F), face.darker(110)));
-    });
-}
-
 const Painter kMeter("meter", paintMeter);
-const Painter kSendBar("sendBar", paintSendBar);
 
 } // namespace
 } // namespace Artwork

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "addons/common/SurroundBuses.h"
+#include "addons/common/strips/TInputStrip.h"
+#include "addons/common/strips/TLayerWindow.h"
+#include "memapi/CSimpleNotifier.h"
+
+/// A window of input strips: it has their patch changes confirmed, and fixes their sends to the surround buses.
+template <std::derived_from<TInputStrip> Strip>
+class TInputLayerWindow : public TLayerWindow<Strip> {
+protected:
+    using TLayerWindow<Strip>::TLayerWindow;
+
+    /// Call it once the strips are bound.
+    void connectInputs()
+    {
+        for (Strip* strip : this->strips())
+            strip->confirmPatchChanges(this->memApi(), this);
+        const auto update = [this](int) { setSurroundFixedSends(m_surroundMode->getValue(), m_busGroup->getValue()); };
+        m_surroundMode = this->follow(kSurroundModeAddress, 0, update);
+        m_busGroup = this->follow(kSurroundBusGroupAddress, 0, update);
+    }
+
+private:
+    void setSurroundFixedSends(int mode, int busGroup)
+    {
+        for (Strip* strip : this->strips())
+            strip->fixSends(surroundBuses(mode, busGroup));
+    }
+
+    CSimpleNotifier* m_surroundMode = nullptr;
+    CSimpleNotifier* m_busGroup = nullptr;
+};
+
+/// The window of the four stereo inputs, or of the four effect returns.
+template <typename Strip>
+class TStereoInputWindow : public TInputLayerWindow<Strip> {
+public:
+    TStereoInputWindow(IGenericEditorPluginInterface* addOn, const QString& caption)
+        : TInputLayerWindow<Strip>(addOn, kStripCount, caption)
+    {
+    }
+
+protected:
+    void connectToConsole() override
+    {
+        this->bindStripChannels(0, 2);
+        this->connectInputs();
+        for (Strip* strip : this->strips())
+            strip->postInitialize();
+    }
+
+private:
+    static constexpr int kStripCount = 4;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "addons/common/strips/TInputStrip.h"
+
+/// The strip of one input channel.
+class CLayerChannel : public TInputStrip {
+    Q_OBJECT
+
+public:
+    explicit CLayerChannel(QWidget* parent = nullptr, const char* name = "CLayerChannel");
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "addons/common/strips/TInputLayerWindow.h"
+#include "addons/vx9t_fxrtn_addon/CFxRtn1_4.h"
+
+class FxrtnIEditorExtensions : public TStereoInputWindow<CFxRtn1_4> {
+    Q_OBJECT
+
+public:
+    using TStereoInputWindow::TStereoInputWindow;
+};

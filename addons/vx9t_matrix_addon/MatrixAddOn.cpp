@@ -1,0 +1,36 @@
+#include "addons/common/strips/TLayerAddOn.h"
+#include "addons/common/strips/TLayerWindow.h"
+#include "addons/vx9t_matrix_addon/MatrixChannelStrip.h"
+#include "widgets/controls/TCacheServer.h"
+
+namespace {
+
+constexpr GUID kId{0xA10B8F09, 0x8960, 0x4E7F, 0x99, 0x8D, 0xEC, 0x4B, 0xE8, 0xE3, 0x5F, 0xC5};
+constexpr EditorEntry kEntries[] = {
+    {.caption = "MATRIX",
+     .menuPath = "&Windows[/]MATRIX",
+     .menuGroup = kStripMenuGroup,
+     .menuOrder = 207,
+     .flags = EditorSingleInstance | EditorKeepOnClose,
+     .windowTag = "MATRIX__"},
+};
+constexpr int kMatrixCount = 8;
+
+class MatrixIEditorExtensions : public TLayerWindow<MatrixChannelStrip>, public TCacheServer {
+public:
+    MatrixIEditorExtensions(IGenericEditorPluginInterface* addOn, const QString& caption)
+        : TLayerWindow(addOn, kMatrixCount, caption)
+    {
+    }
+};
+
+class MatrixAddOn : public TSingleLayerAddOn<MatrixIEditorExtensions> {
+public:
+    MatrixAddOn() : TSingleLayerAddOn("MatrixAddOn", kId, kEntries) {}
+
+    EditorDescriptor* GetEditorInfo(int, HRESULT* err) override { return TAddOn::GetEditorInfo(1, err); }
+};
+
+} // namespace
+
+VX9T_ADD_ON(MatrixAddOn)

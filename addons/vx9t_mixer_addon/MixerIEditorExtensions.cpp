@@ -1,0 +1,87 @@
+#include "addons/vx9t_mixer_addon/MixerIEditorExtensions.h"
+
+#include "addons/common/SurroundBuses.h"
+#include "memapi/IMemAPI.h"
+
+#include <span>
+
+namespace {
+
+constexpr int kMixCount = 24;
+constexpr int kRelabelDelayMs = 50;
+constexpr QColor kSpeakerColour{255, 128, 0};
+
+constexpr short kSurroundModeElement = 22;
+constexpr short kMixTypeElement = 28;
+constexpr short kBusGroupElement = 237;
+/// Its parameters are the surround modes from 1 on, in the order of kSurroundLayouts.
+constexpr short kBusAssignElement = 238;
+
+struct SurroundLayout {
+    const char* assignParameter;
+    /// By the value of that parameter.
+    std::array<const char*, 7> speakers;
+};
+
+constexpr SurroundLayout kSurroundLayouts[] = {
+    {"kSurr31BusAssign", {"L", "R", "C", "S", "C", "Bs", "LFE"}},
+    {"kSurr51BusAssign", {"L", "R", "Ls", "Rs", "C", "LFE", "LFE"}},
+    {"kSurr61BusAssign", {"L", "R", "Ls", "Rs", "C", "Bs", "LFE"}},
+};
+constexpr std::array kMixTypes{"VARI", "FIXED"};
+
+/// A value without a text leaves the label as it is.
+void showLabel(MixerChannelStrip& strip, std::span<const char* const> texts, int value, const QColor& colour)
+{
+    if (size_t(value) < texts.size())
+        strip.setVariText(texts[value], colour);
+}
+
+} // namespace
+
+MixerIEditorExtensions::MixerIEditorExtensions(IGenericEditorPluginInterface* addOn, const QString& caption)
+    : TLayerWindow(addOn, kMixCount, caption)
+{
+    m_relabelling.setSingleShot(true);
+    connect(&m_relabelling, &QTimer::timeout, this, &MixerIEditorExtensions::handle_surrModeChanged);
+}
+
+void MixerIEditorExtensions::connectToConsole()
+{
+    const auto relabel = [this](int) { surrModeChanged(); };
+    follow(kSurroundModeAddress, 0, relabel);
+    follow(kSurroundBusGroupAddress, 0, relabel);
+    for (int mix = 0; mix < kMixCount; ++mix)
+        follow("FEkMixType/kMixTypeFix", mix, relabel);
+    for (const SurroundLayout& layout : kSurroundLayouts) {
+        for (int bus = 0; bus < SurroundBuses::kGroupSize; ++bus)
+            follow(QString::asprintf("%02XkSetupSurrBusAssign/%s", bus, layout.assignParameter), 0, relabel);
+    }
+    bindStripChannels(0, 1);
+}
+
+void MixerIEditorExtensions::surrModeChanged()
+{
+    if (!m_relabelling.isActive())
+        m_relabelling.start(kRelabelDelayMs);
+}
+
+void MixerIEditorExtensions::handle_surrModeChanged()
+{
+    if (!memApi())
+        return;
+    const auto read = [this](short element, int parameter, int channel) {
+        return memApi()->MAPI_getValue(element, short(parameter), short(channel), 0, nullptr);
+    };
+    const int mode = read(kSurroundModeElement, 0, 0);
+    const SurroundBuses buses = surroundBuses(mode, read(kBusGroupElement, 0, 0));
+    for (int mix = 0; mix < kMixCount; ++mix) {
+        MixerChannelStrip& strip = *strips()[mix];
+        if (buses.contains(mix)) {
+            const int speaker = read(kBusAssignElement, mode - 1, mix % SurroundBuses::kGroupSize);
+            showLabel(strip, kSurroundLayouts[mode - 1].speakers, speaker, kSpeakerColour);
+        } else {
+            showLabel(strip, kMixTypes, read(kMixTypeElement, 0, mix), Qt::white);
+        }
+    }
+}

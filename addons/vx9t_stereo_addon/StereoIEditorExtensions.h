@@ -1,0 +1,11 @@
+#pragma once
+
+#include "addons/common/strips/TInputLayerWindow.h"
+#include "addons/vx9t_stereo_addon/CStin1_4.h"
+
+class StereoIEditorExtensions : public TStereoInputWindow<CStin1_4> {
+    Q_OBJECT
+
+public:
+    using TStereoInputWindow::TStereoInputWindow;
+};
