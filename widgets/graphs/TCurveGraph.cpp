@@ -38,7 +38,7 @@ void TCurveGraph::repaintScreenPrimitive(QPainter& painter)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(kPixelCentre);
     const double lineWidth = height() >= kLeastHeightForBoldLine ? kBoldLine : 1.0;
-    painter.setPen(QPen(kCurveColour, lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    painter.setPen(QPen(kCurveColour, lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     paintCurve(painter);
     painter.restore();
 }
