@@ -27,14 +27,12 @@ void drawPath(QPainter& painter, const QColor& colour, const QPolygon& points)
     painter.drawPolyline(points);
 }
 
-/// The label begins, ends or is centred at `anchor`.
+/// The label ends or is centred at `anchor`.
 void drawLabel(QPainter& painter, QPoint anchor, Qt::AlignmentFlag alignment, const QString& text)
 {
     QRect room({}, kLabelSize);
     room.moveCenter(anchor);
-    if (alignment == Qt::AlignLeft)
-        room.moveLeft(anchor.x());
-    else if (alignment == Qt::AlignRight)
+    if (alignment == Qt::AlignRight)
         room.moveRight(anchor.x());
     drawCaption(painter, room, text, {kFontSize, Theme::kDim, false, alignment});
 }
@@ -70,7 +68,6 @@ void drawFrequencies(QPainter& painter)
         const QString text = hz < 1000 ? QString("%1Hz").arg(hz) : QString("%1kHz").arg(hz / 1000);
         drawPath(painter, gridColour(), {pointAt(0, depth, kHeight), pointAt(0, depth), pointAt(kLength, depth)});
         drawLabel(painter, pointAt(-kLabelGap, depth, kHeight + kLabelGap), Qt::AlignRight, text);
-        drawLabel(painter, pointAt(kLength + 2 * kLabelGap, depth), Qt::AlignLeft, text);
     }
 }
 

@@ -56,7 +56,7 @@ signals:
 public slots:
     void process(const uint8_t*, int, uint32_t) override {}
     void setZoom(int zoom);
-    void setReverbType(const CReverbGraph::revType type);
+    void setReverbType(const revType type);
     void setAutoZoom(bool on) { m_autoZoom = on; }
 
 protected:

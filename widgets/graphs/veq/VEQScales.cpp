@@ -11,7 +11,7 @@ constexpr QRect kInside = VEQAxes::kInside;
 /// While the whole scale stays within this many dB, its labels carry a decimal.
 constexpr double kFineScaleDb = 10;
 
-constexpr int kFontPixels = 9;
+constexpr int kFontPixels = 10;
 constexpr int kLevelTickLength = 3;
 constexpr int kMajorTickLength = 4;
 constexpr int kMinorTickLength = 2;
@@ -63,7 +63,7 @@ std::vector<Tick> frequencyTicks(const VEQAxes& axes)
 
 void paintScales(QPainter& painter, const VEQAxes& axes)
 {
-    painter.setFont(Theme::font(kFontPixels, QFont::Light));
+    painter.setFont(Theme::font(kFontPixels));
     painter.setPen(VEQAxes::kColour);
     painter.drawRect(VEQAxes::kFrame.adjusted(0, 0, -1, -1));
     for (const Tick& tick : levelTicks(axes)) {
