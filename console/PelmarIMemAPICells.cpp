@@ -128,8 +128,11 @@ int PelmarIMemAPI::MAPI_sampleRate(HRESULT* err)
 
 CSimpleNotifier* PelmarIMemAPI::MAPI_fsNotifier(HRESULT* err)
 {
-    if (!m_sampleRateNotifier)
+    if (!m_sampleRateNotifier) {
         m_sampleRateNotifier = CSimpleNotifier::Create(*this, MAPI_qself(), "00kSetupSampleRate", 0, nullptr);
+        // Listeners answer a new rate with writes, so the first value must not look like a change.
+        m_sampleRateNotifier->getValue();
+    }
     return succeedWith(m_sampleRateNotifier.get(), err);
 }
 
