@@ -1,6 +1,6 @@
 #include "console/document/ConsoleDocument.h"
 
-#include "console/document/DocumentFormat.h"
+#include "console/model/DocumentFormat.h"
 #include "memapi/StdIMemAPI.h"
 
 namespace Console {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/document/DocumentFormat.h"
+#include "console/model/DocumentFormat.h"
 
 // Between the store and the records of a document.
 namespace Console {

@@ -1,4 +1,4 @@
-#include "console/document/DocumentFormat.h"
+#include "console/model/DocumentFormat.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>

@@ -1,0 +1,137 @@
+#include "console/model/DocumentFormat.h"
+#include "memapi/CSimpleNotifier.h"
+#include "tests/console/Cells.h"
+#include "tests/console/Listener.h"
+#include "utilities/TDocuSaveLoad.h"
+
+#include <QCryptographicHash>
+#include <QtEndian>
+
+#include <numeric>
+
+namespace {
+
+using Records = std::vector<Console::DocumentContent::Record>;
+
+QByteArray save(IMemAPI& memory)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    EXPECT_EQ(memory.MAPI_saveViaStream(stream), S_OK);
+    return bytes;
+}
+
+HRESULT load(IMemAPI& memory, const QByteArray& bytes)
+{
+    QDataStream stream(bytes);
+    return memory.MAPI_loadViaStream(stream);
+}
+
+QByteArray documentOf(const Records& records)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    Console::writeDocument(stream, {records, {}});
+    return bytes;
+}
+
+/// A document whose checksum is right, whatever its body.
+QByteArray sealed(const QByteArray& body)
+{
+    QByteArray length(4, 0);
+    qToBigEndian(quint32(body.size()), length.data());
+    return "VX9TDOC1" + length + body + QCryptographicHash::hash(body, QCryptographicHash::Sha256);
+}
+
+class ConsoleDocumentTest : public ConsoleTest {
+protected:
+    bool isDirty() { return dynamic_cast<NS_Utilities::TDocuSaveLoad&>(*memory().MAPI_qself()).DSL_documentDirty(); }
+};
+
+TEST_F(ConsoleDocumentTest, EveryCellSurvivesSavingAndLoading)
+{
+    const std::vector defaults = storedValues(memory());
+    const auto author = ComPtr<IMemAPI>::query(ComPtr<IUnknown>::adopt(MemAPI_Factory()).get());
+    changeEveryCell(*author);
+    const std::vector changed = storedValues(*author);
+    const auto same =
+        std::inner_product(changed.begin(), changed.end(), defaults.begin(), 0, std::plus(), std::equal_to());
+    EXPECT_LT(same, int(changed.size()) / 20);
+
+    Listener window("05kMixFader");
+    bind(window);
+    ASSERT_EQ(load(memory(), save(*author)), S_OK);
+    settle();
+    EXPECT_TRUE(storedValues(memory()) == changed);
+    EXPECT_EQ(window.calls, 2);
+    for (int unit = 0; unit < 8; ++unit) {
+        for (const char* view : {"kBackupEffectSrc/kEffectIn1", "kBackupEffectDst/kEffectOut2"})
+            EXPECT_EQ(get(view, unit), readValue(*author, cellOf(*author, view, unit))) << view;
+    }
+}
+
+TEST_F(ConsoleDocumentTest, ADamagedDocumentIsRefusedAndChangesNothing)
+{
+    const QByteArray good = documentOf({{"kInputFader", "kFader", {1, 2, 3}}, {"kMixOn", "kChannelOn", {0}}});
+    set("kInputFader", 1, 700);
+    const QByteArray before = save(memory());
+
+    for (int at = 0; at < good.size(); ++at) {
+        EXPECT_EQ(load(memory(), good.first(at)), E_FAIL) << "cut at " << at;
+        for (const int flip : {0x01, 0x80, 0xFF}) {
+            QByteArray damaged = good;
+            damaged[at] = char(damaged[at] ^ flip);
+            EXPECT_EQ(load(memory(), damaged), E_FAIL) << "flipped at " << at;
+        }
+    }
+    const QByteArray body = good.sliced(12, good.size() - 12 - 32);
+    EXPECT_EQ(load(memory(), sealed(body.chopped(1))), E_FAIL);
+    EXPECT_EQ(load(memory(), sealed(body + "\x7F\xFF\xFF\xFF")), E_FAIL);
+    EXPECT_EQ(save(memory()), before);
+    EXPECT_TRUE(isDirty());
+
+    EXPECT_EQ(load(memory(), sealed(body)), S_OK);
+    EXPECT_EQ(get("kInputFader", 1), 2);
+}
+
+TEST_F(ConsoleDocumentTest, ADocumentOfAnotherCatalogueLoadsByName)
+{
+    set("kMixFader", 0, 1);
+    set("kSetupCueMix", 0, 1);
+    ASSERT_EQ(load(memory(), documentOf({
+                                 {"kGEQ", "kGEQGain2", {-240, -240}},
+                                 {"kGEQ", "kGEQLimitType", {3}},
+                                 {"kEffect", "kEffectType", {53}},
+                                 {"kMatrixOn", "kChannelOn", std::vector(20, 0)},
+                                 {"kStereoFader", "kFader", {5}},
+                                 {"kSetupCueMix", "kCueOn", {0}},
+                                 {"kFromTheFuture", "kFader", {1}},
+                             })),
+              S_OK);
+    EXPECT_EQ(get("kGEQ/kGEQGain2", 0), -240) << "the limit is set first";
+    EXPECT_EQ(get("kGEQ/kGEQGain2", 1), -150) << "clamped";
+    EXPECT_EQ(get("kEffect/kEffectParam2"), 180) << "the default of the loaded type";
+    EXPECT_EQ(get("kMatrixOn", 7), 0);
+    EXPECT_EQ(get("kStereoFader", 1), 823) << "the rules between parameters do not apply";
+    EXPECT_EQ(get("kMixFader"), 823);
+    EXPECT_EQ(get("kSetupCueMix"), 1) << "transient";
+}
+
+TEST_F(ConsoleDocumentTest, OnlyStoredDataDirtiesAndALoadStartsAfresh)
+{
+    set("kSetupCueMix", 0, 1);
+    set("kMixOn", 0, 7);
+    EXPECT_FALSE(isDirty());
+    const QByteArray clean = save(memory());
+
+    const auto notifier = memory().MAPI_fsNotifier(nullptr);
+    memory().MAPI_save4undo(notifier);
+    set("kSetupSampleRate", 0, 0);
+    EXPECT_TRUE(isDirty());
+
+    load(memory(), clean);
+    EXPECT_FALSE(isDirty());
+    EXPECT_EQ(memory().MAPI_performUndoRedo(false), E_FAIL);
+}
+
+} // namespace
