@@ -38,6 +38,9 @@ PelmarIMemAPI::PelmarIMemAPI()
 {
     m_ticker.callOnTimeout(&m_document, [this] { tick(); });
     m_ticker.start(kTickInterval);
+    // The host may make the console on any thread.
+    m_document.moveToThread(qApp->thread());
+    m_ticker.moveToThread(qApp->thread());
     m_worker.start();
 }
 

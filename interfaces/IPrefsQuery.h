@@ -23,6 +23,12 @@ enum PreferenceId : int {
     PrefSyncToConsole = 17,
 };
 
+/// Where a preference is kept in the settings.
+inline QString preferenceKey(int id)
+{
+    return QStringLiteral("/preferences/enum%1").arg(id);
+}
+
 /// The editor's numbered preferences. Reach them through IMemAPI::MAPI_prefs.
 class VX9T_EXPORT IPrefsQuery {
 public:

@@ -2,7 +2,9 @@
 
 #include "interfaces/IClientServices.h"
 #include "memapi/IMemAPI.h"
+#include "platform/appserver/TMarshallEvent.h"
 #include "platform/com/ComPtr.h"
+#include "utilities/Threads.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -28,6 +30,8 @@ void restoreWindowLayout(IMemAPI& memory, const QByteArray& layout)
     IClientServices* services = memory.MAPI_cs();
     if (!services || layout.isEmpty())
         return;
+    if (!NS_Utilities::mainThreadRunning())
+        return TMarshallEvent::post(memory.MAPI_qself(), [&memory, layout] { restoreWindowLayout(memory, layout); });
 
     // Closing runs the event loop, in which the host may take the editor away.
     const ComPtr<IMemAPI> alive(&memory);

@@ -1,0 +1,160 @@
+#include "genericeditor/CUserInterfaceServer.h"
+#include "genericeditor/CompIMPInitialise.h"
+#include "genericeditor/TEditorFrame.h"
+#include "interfaces/IEditorExtensions.h"
+#include "memapi/MemoryAccess.h"
+#include "platform/appserver/CAppServer.h"
+#include "platform/appserver/TMarshallEvent.h"
+#include "utilities/Threads.h"
+#include "utilities/Widgets.h"
+
+#include <QDataStream>
+
+namespace {
+
+/// For a window that was saved with a height of one pixel.
+constexpr int kFallbackHeight = 100;
+
+} // namespace
+
+HRESULT CUserInterfaceServer::windowLayout(bool load, QDataStream& stream)
+{
+    if (!load) {
+        writeLayout(stream, m_reopening ? WindowLayout() : currentLayout());
+    } else if (!m_reopening && m_component.memory()) {
+        WindowLayout layout = readLayout(stream);
+        m_component.selectPreferredPorts();
+        const TMemoryLock lock(*m_component.memory());
+        m_pendingLayout = std::move(layout);
+    }
+    return S_OK;
+}
+
+WindowLayout CUserInterfaceServer::currentLayout()
+{
+    if (!m_component.memory() || !m_workspace)
+        return {};
+    const TMemoryLock lock(*m_component.memory());
+    WindowLayout layout;
+    for (const TEditorFrame* frame : TEditorFrame::shownIn(*m_workspace)) {
+        if (const std::optional<SavedWindow> saved = savedForm(*frame->widget()))
+            layout.push_back(*saved);
+    }
+    return layout;
+}
+
+std::optional<SavedWindow> CUserInterfaceServer::savedForm(QWidget& window)
+{
+    auto* extensions = dynamic_cast<IEditorExtensions*>(&window);
+    IGenericEditorPluginInterface* addOn = nullptr;
+    const int index = m_windows.indexOf(&window);
+    if (!extensions || FAILED(extensions->GetAddOn(&addOn)) || !addOn || index == 0)
+        return std::nullopt;
+    if (const TEditorRecord entry(*addOn, index, TEditorRecord::kForOpening);
+        !entry || entry->flags & EditorNotInWorkspace)
+        return std::nullopt;
+    const TEditorRecord menuEntry(*addOn, index, TEditorRecord::kForMenu);
+    if (!menuEntry)
+        return std::nullopt;
+
+    SavedWindow saved{windowKey(index, menuEntry->addOnId),
+                      TEditorFrame::of(&window)->placement(),
+                      {},
+                      uint(window.windowState().toInt())};
+    extensions->SavePrivateData(&saved.privateState);
+    return saved;
+}
+
+void CUserInterfaceServer::saveLayoutToBuffer()
+{
+    m_pageBuffer.clear();
+    if (m_reopening || !m_component.memory() || !m_workspace)
+        return;
+    // A layout that is still waiting to be opened is the one to come back to.
+    const TMemoryLock lock(*m_component.memory());
+    if (!m_pendingLayout.empty())
+        return;
+    QDataStream stream(&m_pageBuffer, QIODevice::WriteOnly);
+    windowLayout(false, stream);
+}
+
+void CUserInterfaceServer::restoreLayoutFromBuffer()
+{
+    if (!NS_Utilities::mainThreadRunning())
+        return;
+    if (const QByteArray buffer = std::exchange(m_pageBuffer, {}); !buffer.isEmpty()) {
+        QDataStream stream(buffer);
+        windowLayout(true, stream);
+    }
+    queueReopen(false);
+}
+
+bool CUserInterfaceServer::queueReopen(bool force)
+{
+    if (!m_component.memory())
+        return false;
+    const TMemoryLock lock(*m_component.memory());
+    const bool pending = !m_pendingLayout.empty();
+    if ((pending || force || m_firstShowing) && !m_reopenQueued.exchange(true))
+        TMarshallEvent::post(this, [this] { UI_reopenSavedEditorWindows(); });
+    return pending;
+}
+
+std::optional<SavedWindow> CUserInterfaceServer::takePendingWindow()
+{
+    const TMemoryLock lock(*m_component.memory());
+    if (m_pendingLayout.empty() || !m_workspace || m_component.isClosingDown())
+        return std::nullopt;
+    const SavedWindow saved = m_pendingLayout.front();
+    m_pendingLayout.pop_front();
+    return saved;
+}
+
+bool CUserInterfaceServer::UI_reopenSavedEditorWindows()
+{
+    if (!NS_Utilities::mainThreadRunning())
+        return false;
+    const auto inUse = busy();
+    bool reopenedAny = false;
+    if (m_workspace && !m_component.isClosingDown()) {
+        m_reopening = true;
+        m_firstShowing = false;
+        CAppServer::PrepareForBusyAction();
+        for (; const std::optional<SavedWindow> saved = takePendingWindow(); reopenedAny = true)
+            reopen(*saved);
+        if (!reopenedAny)
+            openByKey(windowKey(kDefaultEditors, QUuid()), nullptr, 0);
+        if (m_workspace)
+            destroyHiddenWindows();
+    }
+    m_reopening = false;
+    m_reopenQueued = false;
+    if (m_workspace)
+        m_component.notifyAddOns(kWindowsReopened);
+    return reopenedAny;
+}
+
+void CUserInterfaceServer::reopen(const SavedWindow& saved)
+{
+    QRect geometry = saved.geometry;
+    if (geometry.top() == geometry.bottom())
+        geometry.setHeight(kFallbackHeight);
+    QWidget* window = openByKey(saved.key, &geometry, NS_Utilities::kControlBit);
+    if (auto* privateData = dynamic_cast<IPersistPrivateData*>(window); privateData && m_workspace) {
+        const TMemoryLock lock(*m_component.memory());
+        privateData->RestorePrivateData(&saved.privateState);
+    }
+    processPendingEvents();
+}
+
+QWidget* CUserInterfaceServer::openByKey(const QString& key, const QRect* geometry, int modifiers)
+{
+    const QStringList parts = key.split(';', Qt::SkipEmptyParts);
+    if (parts.size() < 2)
+        return nullptr;
+    QWidget* opened = nullptr;
+    m_component.openEditors(modifiers, true, QUuid::fromString(parts[1]), parts[0].toInt(), &opened, this, geometry);
+    const QPointer window = opened;
+    processPendingEvents();
+    return window;
+}

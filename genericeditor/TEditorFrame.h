@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMdiSubWindow>
+
+/// The frame around an editor in the workspace. It follows its editor: it is shown, hidden and resized with it, and
+/// leaves the workspace when the editor is deleted or given another parent. Editors need not know that it is there.
+class TEditorFrame final : public QMdiSubWindow {
+    Q_OBJECT
+
+public:
+    /// Puts the editor into the workspace, hidden, where it covers least of the others.
+    TEditorFrame(QMdiArea& workspace, QWidget& editor, bool toolWindow);
+
+    /// Null for an editor that is not in the workspace.
+    static TEditorFrame* of(const QWidget* editor);
+    /// The frames that are not hidden, bottom first.
+    static QList<TEditorFrame*> shownIn(const QMdiArea& workspace);
+
+    /// The frame's place on the workspace, however that is scrolled, with the size of the editor.
+    QRect placement() const;
+    /// A placement that fills the workspace maximises the frame.
+    void setPlacement(const QRect& placement);
+    void activate();
+    void scrollIntoView();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+
+private:
+    QPoint scrollOffset() const;
+    void fitAround(QSize editorSize);
+    void followMaximumSize();
+    void withdraw();
+    void retire();
+
+    QRect m_placementBeforeMinimising;
+};

@@ -1,0 +1,185 @@
+#include "host/DarkStyle.h"
+
+#include "utilities/Theme.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPainter>
+
+namespace {
+
+constexpr int kControlFontSize = 11;
+constexpr int kReadingFontSize = 14;
+constexpr int kTitleFontSize = 13;
+constexpr int kTitleBarHeight = 24;
+constexpr int kFrameWidth = 4;
+constexpr int kScrollBarExtent = 12;
+constexpr QSize kAccentSize{3, 12};
+constexpr qreal kGlyphSize = 8;
+constexpr qreal kCornerRadius = 3;
+constexpr QColor kDisabledText{0x66, 0x6e, 0x7c};
+
+/// The typefaces that the windows ask for by name.
+constexpr const char* kSubstitutedFamilies[] = {"Trellisk Big Font", "Trellisk Dot Font 1", "Trellisk Dot Font 3",
+                                                "Arial"};
+
+constexpr std::pair<QPalette::ColorRole, QColor> kColours[] = {
+    {QPalette::Window, Theme::kPanel},     {QPalette::WindowText, Theme::kText},
+    {QPalette::Base, Theme::kWell},        {QPalette::AlternateBase, Theme::kGround},
+    {QPalette::Text, Theme::kText},        {QPalette::PlaceholderText, Theme::kDim},
+    {QPalette::Button, Theme::kRaised},    {QPalette::ButtonText, Theme::kText},
+    {QPalette::Highlight, Theme::kBlue},   {QPalette::HighlightedText, Theme::kWell},
+    {QPalette::ToolTipBase, Theme::kWell}, {QPalette::ToolTipText, Theme::kText},
+    {QPalette::Light, Theme::kLine},       {QPalette::Midlight, Theme::kRaised},
+    {QPalette::Mid, Theme::kLine},         {QPalette::Dark, Theme::kGround},
+    {QPalette::Shadow, Theme::kWell},      {QPalette::BrightText, Theme::kRed},
+    {QPalette::Link, Theme::kBlue},
+};
+
+QColor frameColour(const QStyleOption& option)
+{
+    return option.state & QStyle::State_Active ? Theme::kLine : Theme::kRaised;
+}
+
+void drawButtonGlyph(QPainter& painter, QStyle::SubControl button, const QRect& room)
+{
+    const QRectF box(room.center() + QPointF(0.5 - kGlyphSize / 2, 0.5 - kGlyphSize / 2),
+                     QSizeF(kGlyphSize, kGlyphSize));
+    if (button == QStyle::SC_TitleBarCloseButton) {
+        painter.drawLine(box.topLeft(), box.bottomRight());
+        painter.drawLine(box.bottomLeft(), box.topRight());
+    } else if (button == QStyle::SC_TitleBarMinButton) {
+        painter.drawLine(box.bottomLeft(), box.bottomRight());
+    } else if (button == QStyle::SC_TitleBarMaxButton) {
+        painter.drawRect(box);
+    } else {
+        const QPointF behind[] = {box.topLeft() + QPointF(2, 0), box.topRight(), box.bottomRight() - QPointF(0, 2)};
+        painter.drawPolyline(behind, std::size(behind));
+        painter.drawRect(box.adjusted(0, 2, -2, 0));
+    }
+}
+
+} // namespace
+
+void DarkStyle::install()
+{
+    QApplication::setStyle(new DarkStyle);
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setFont(Theme::font(kControlFontSize));
+    QApplication::setFont(Theme::font(kReadingFontSize), "QMenuBar");
+    QApplication::setFont(Theme::font(kReadingFontSize), "QMenu");
+    QApplication::setFont(Theme::font(kTitleFontSize, QFont::Bold), "QMdiSubWindowTitleBar");
+    for (const char* family : kSubstitutedFamilies)
+        QFont::insertSubstitution(family, Theme::kFontFamily);
+}
+
+QPalette DarkStyle::standardPalette() const
+{
+    QPalette palette;
+    for (const auto& [role, colour] : kColours)
+        palette.setColor(role, colour);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, kDisabledText);
+    return palette;
+}
+
+void DarkStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QMessageBox*>(widget) || qobject_cast<QFileDialog*>(widget))
+        widget->setFont(Theme::font(kReadingFontSize));
+}
+
+int DarkStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    switch (metric) {
+    case PM_TitleBarHeight:
+        return kTitleBarHeight;
+    case PM_MdiSubWindowFrameWidth:
+        return kFrameWidth;
+    case PM_ScrollBarExtent:
+        return kScrollBarExtent;
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+int DarkStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* result) const
+{
+    // Etched text and the frames' rounded mask are made for light colours, the buttons' icons for another look.
+    if (hint == SH_EtchDisabledText || hint == SH_WindowFrame_Mask || hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return false;
+    return QProxyStyle::styleHint(hint, option, widget, result);
+}
+
+void DarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const
+{
+    if (element != PE_FrameWindow)
+        return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    const QRect inside = option->rect.marginsRemoved({kFrameWidth, kTitleBarHeight, kFrameWidth, kFrameWidth});
+    for (const QRect& border : QRegion(option->rect.adjusted(0, kTitleBarHeight, 0, 0)) - inside)
+        painter->fillRect(border, frameColour(*option));
+    painter->setPen(Theme::kWell);
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+}
+
+void DarkStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                   const QWidget* widget) const
+{
+    painter->save();
+    if (const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option); bar && control == CC_TitleBar)
+        drawTitleBar(*bar, *painter, widget);
+    else if (control == CC_ScrollBar)
+        drawScrollBar(*option, *painter, widget);
+    else
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    painter->restore();
+}
+
+void DarkStyle::drawTitleBar(const QStyleOptionTitleBar& bar, QPainter& painter, const QWidget* widget) const
+{
+    const auto rectOf = [&](SubControl part) { return subControlRect(CC_TitleBar, &bar, part, widget); };
+    const bool active = bar.state & State_Active;
+    painter.fillRect(bar.rect, frameColour(bar));
+    painter.setPen(Theme::kWell);
+    painter.drawRect(bar.rect.adjusted(0, 0, -1, 0));
+    painter.fillRect(alignedRect(bar.direction, Qt::AlignCenter, kAccentSize, rectOf(SC_TitleBarSysMenu)),
+                     active ? Theme::kBlue : kDisabledText);
+    painter.setPen(active ? Theme::kText : Theme::kDim);
+    painter.drawText(rectOf(SC_TitleBarLabel), Qt::AlignLeft | Qt::AlignVCenter, bar.text);
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const SubControl button :
+         {SC_TitleBarMinButton, SC_TitleBarNormalButton, SC_TitleBarMaxButton, SC_TitleBarCloseButton}) {
+        const QRect room = rectOf(button);
+        if (!room.isValid())
+            continue;
+        const bool pointedAt = bar.activeSubControls & button && bar.state & (State_MouseOver | State_Sunken);
+        if (pointedAt)
+            painter.fillRect(room, button == SC_TitleBarCloseButton ? Theme::kRed : Theme::kPanel);
+        painter.setPen(active || pointedAt ? Theme::kText : Theme::kDim);
+        drawButtonGlyph(painter, button, room);
+    }
+}
+
+void DarkStyle::drawScrollBar(const QStyleOptionComplex& bar, QPainter& painter, const QWidget* widget) const
+{
+    const auto rectOf = [&](SubControl part) { return subControlRect(CC_ScrollBar, &bar, part, widget); };
+    const bool pointedAt = bar.activeSubControls & SC_ScrollBarSlider && bar.state & (State_MouseOver | State_Sunken);
+    painter.fillRect(bar.rect, Theme::kWell);
+
+    const bool across = bar.state & State_Horizontal;
+    QStyleOption arrow = bar;
+    arrow.rect = rectOf(SC_ScrollBarSubLine);
+    drawPrimitive(across ? PE_IndicatorArrowLeft : PE_IndicatorArrowUp, &arrow, &painter, widget);
+    arrow.rect = rectOf(SC_ScrollBarAddLine);
+    drawPrimitive(across ? PE_IndicatorArrowRight : PE_IndicatorArrowDown, &arrow, &painter, widget);
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pointedAt ? Theme::kDim : kDisabledText);
+    painter.drawRoundedRect(rectOf(SC_ScrollBarSlider).adjusted(2, 2, -2, -2), kCornerRadius, kCornerRadius);
+}

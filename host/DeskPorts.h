@@ -1,0 +1,39 @@
+#pragma once
+
+#include "host/desk/SimulatedDesk.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/TComObject.h"
+#include "platform/trellisk/Midi.h"
+
+#include <mutex>
+#include <optional>
+
+/// The host's one pair of MIDI ports, with the simulated desk at its far end. Incoming events reach the client on the
+/// desk's thread. Any thread may call.
+class DeskPorts final : public TComObject<IMPEventOutput, IMPMidiPorts, IMPMidiIO> {
+public:
+    static constexpr GUID kInput{0x7C1F52A0, 0x3B6E, 0x4D19, 0x9A, 0x47, 0x0E, 0x58, 0xD2, 0x6B, 0x31, 0x01};
+    static constexpr GUID kOutput{0x7C1F52A0, 0x3B6E, 0x4D19, 0x9A, 0x47, 0x0E, 0x58, 0xD2, 0x6B, 0x31, 0x02};
+
+    DeskPorts();
+
+    HRESULT SendEvents(MidiEventRecord* records, int count) override;
+    HRESULT EnumeratePorts(bool output, PortList* out) override;
+    HRESULT ControlPort(int operation, const GUID* port, const char16_t* name, const GUID* clientClass,
+                        IUnknown* client, int slot) override;
+
+    /// Whether both ports are open.
+    bool isAttached();
+    SimulatedDesk& desk() { return *m_desk; }
+    /// Ends the desk's thread, and with it the last delivery. Only after the ports have been closed.
+    void switchOff() { m_desk.reset(); }
+
+private:
+    void deliver(std::span<const uint8_t> message);
+
+    std::mutex m_mutex;
+    /// Set while the input port is open.
+    ComPtr<IMPEventFilter> m_listener;
+    bool m_outputOpen = false;
+    std::optional<SimulatedDesk> m_desk;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "host/ShowFile.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+/// The program's window: the editor's page with the File menu merged into its menu bar, over a status line.
+///
+/// It is no QMainWindow, since Qt would then move the buttons of a maximised editor into a menu bar of this window's.
+class HostWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    /// `editor` must outlive the window.
+    explicit HostWindow(EditorSession& editor);
+    ~HostWindow() override;
+
+    /// Shows the window with the show in `path`. Without a path, or with one that cannot be opened, the show is new.
+    void start(const QString& path = {});
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void addFileMenu();
+    QLayout* createStatusLine();
+    void showState();
+
+    EditorSession& m_editor;
+    ShowFile m_show;
+    QWidget* m_page;
+    QLabel* m_statusIcon;
+    QLabel* m_statusText;
+    std::optional<bool> m_shownAsAttached;
+    /// The editor tells its host of no change, so the host asks.
+    QTimer m_poll;
+};

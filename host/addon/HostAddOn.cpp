@@ -1,0 +1,161 @@
+// The commands that the editor relies on but has no control for: undo, the confirmations and the choice of ports.
+#include "addons/common/TAddOn.h"
+#include "host/IHostSetup.h"
+#include "interfaces/IClientServices.h"
+#include "interfaces/IPrefsQuery.h"
+#include "memapi/MemoryAccess.h"
+#include "platform/com/ComPtr.h"
+#include "platform/transport/TMIDIProxyInOut.h"
+#include "utilities/K_GUID.h"
+#include "utilities/Settings.h"
+
+#include <QMenu>
+
+namespace {
+
+constexpr K_GUID kAddOnId{0x3E0B6C54, 0x91D7, 0x4F28, 0xB3, 0x6A, 0x7D, 0x14, 0xC9, 0x52, 0xE8, 0x0F};
+constexpr uint16_t kEditGroup = 100;
+constexpr uint16_t kOptionsGroup = 200;
+
+/// A check item has the number of its preference as its item id.
+constexpr EditorEntry option(const char* menuPath, uint16_t order, PreferenceId preference, uint16_t flags = 0)
+{
+    return {.menuPath = menuPath,
+            .menuGroup = kOptionsGroup,
+            .menuOrder = order,
+            .flags = uint16_t(EditorNoLock | flags),
+            .itemId = preference};
+}
+
+constexpr EditorEntry editCommand(const char* menuPath, uint16_t order, const char* shortcut)
+{
+    return {
+        .shortcut = shortcut, .menuPath = menuPath, .menuGroup = kEditGroup, .menuOrder = order, .flags = EditorNoLock};
+}
+
+enum Index { kUndo = 1, kRedo };
+
+constexpr EditorEntry kEntries[] = {
+    editCommand("&Edit[/]&Undo", 1, "Ctrl+Z"),
+    editCommand("&Edit[/]&Redo", 2, "Ctrl+Shift+Z"),
+    option("&Options[/]Confirm &Patch Changes", 1, PrefConfirmPatchChange),
+    option("&Options[/]Confirm Patching a Port in &Use", 2, PrefConfirmPatchInUse),
+    option("&Options[/]Confirm &Store", 3, PrefConfirmStore),
+    option("&Options[/]Confirm &Recall", 4, PrefConfirmRecall),
+    option("&Options[/]Attach Simulated &Desk", 5, PrefMidiInPort, EditorSeparatorBefore),
+};
+
+class HostAddOn final : public TAddOn {
+public:
+    HostAddOn() : TAddOn("HostAddOn", kAddOnId, kEntries) {}
+
+    HRESULT Initialise(IMemAPI* memory, IClientServices* services) override;
+    HRESULT Notify(int event) override;
+
+private:
+    ~HostAddOn() override;
+    QWidget* createWindow(int index) override;
+
+    bool isOn(int preference) const;
+    void set(int preference, bool on);
+    void attachDesk(bool attach);
+    void savePreferences();
+    void showChecks(QMenu& menu);
+
+    /// The component's, which keeps it until the add-ons have gone.
+    IPrefsQuery* m_preferences = nullptr;
+    /// Null when the host offers no preferences.
+    ComPtr<IHostSetup> m_host;
+};
+
+HRESULT HostAddOn::Initialise(IMemAPI* memory, IClientServices* services)
+{
+    TAddOn::Initialise(memory, services);
+    m_preferences = memory->MAPI_prefs();
+    void* host = nullptr;
+    if (!m_preferences || m_preferences->QueryHostPreferences(&host) != S_OK)
+        return E_FAIL;
+    m_host = ComPtr<IHostSetup>::adopt(static_cast<IHostSetup*>(host));
+    m_host->introduceEditor(memory, services);
+
+    const bool firstStart = !NS_Utilities::preferenceSettings().contains(preferenceKey(PrefMidiInPort));
+    if (firstStart)
+        attachDesk(true);
+    return S_OK;
+}
+
+HostAddOn::~HostAddOn()
+{
+    if (m_host)
+        m_host->introduceEditor(nullptr, nullptr);
+}
+
+HRESULT HostAddOn::Notify(int event)
+{
+    if (!m_host)
+        return S_OK;
+    if (QMenu* menu = nullptr; event == kMenusBuilt && services()->GetPopupMenu("&Options", &menu) == S_OK) {
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { showChecks(*menu); });
+        showChecks(*menu);
+    } else if (event == kPageRemoved) {
+        // The windows set preferences too.
+        savePreferences();
+    }
+    return S_OK;
+}
+
+QWidget* HostAddOn::createWindow(int index)
+{
+    if (index == kUndo || index == kRedo) {
+        memory()->MAPI_performUndoRedo(index == kRedo);
+    } else if (m_host) {
+        const int preference = entry(index)->itemId;
+        set(preference, !isOn(preference));
+        savePreferences();
+    }
+    return nullptr;
+}
+
+bool HostAddOn::isOn(int preference) const
+{
+    return preference == PrefMidiInPort ? !m_preferences->GetMidiPortId(false).isNull()
+                                        : m_preferences->GetPreference(preference).toBool();
+}
+
+void HostAddOn::set(int preference, bool on)
+{
+    if (preference == PrefMidiInPort)
+        attachDesk(on);
+    else
+        m_preferences->SetPreference(preference, int(on));
+}
+
+void HostAddOn::attachDesk(bool attach)
+{
+    const QUuid ports[] = {attach ? m_host->deskPort(false) : QUuid(), attach ? m_host->deskPort(true) : QUuid()};
+    m_preferences->SetPreference(PrefMidiInPort, ports[TMIDIProxyInOut::kInput].toString());
+    m_preferences->SetPreference(PrefMidiOutPort, ports[TMIDIProxyInOut::kOutput].toString());
+    const TMemoryLock lock(*memory());
+    if (TMIDIProxyInOut* proxy = memory()->MAPI_ioProxy(0))
+        proxy->selectPorts(ports, 0);
+}
+
+void HostAddOn::savePreferences()
+{
+    QSettings settings = NS_Utilities::preferenceSettings();
+    m_preferences->SavePreferences(settings);
+}
+
+void HostAddOn::showChecks(QMenu& menu)
+{
+    for (QAction* item : menu.actions()) {
+        if (!item->isSeparator()) {
+            item->setCheckable(true);
+            item->setChecked(isOn(item->data().toInt()));
+        }
+    }
+}
+
+} // namespace
+
+VX9T_ADD_ON(HostAddOn)
