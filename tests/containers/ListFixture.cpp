@@ -134,7 +134,7 @@ void ListFixture::select(int first, int last)
 
 void ListFixture::waitForFocus(QWidget& widget)
 {
-    // The offscreen platform activates no window when a message box closes.
+    // In place of a window manager, which does this when a message box closes.
     window.activateWindow();
     EXPECT_TRUE(waitUntil([&] { return widget.hasFocus(); }));
 }

@@ -104,8 +104,8 @@ void TListNavigator::hideSelection()
 void TListNavigator::restoreSelection()
 {
     const RowList rows = std::exchange(m_hiddenSelection, {});
-    // The window may have selected another row in the meantime.
-    if (m_list.selectionMode() != QAbstractItemView::SingleSelection || !m_list.selectedItem())
+    // A newer selection stands: the window may have made one, or a click that arrived ahead of the focus.
+    if (!m_list.selectedItem())
         m_list.selectSilently(rows);
 }
 
