@@ -1,0 +1,153 @@
+#include "memapi/CSimpleNotifier.h"
+#include "memapi/MemAPITask.h"
+#include "memapi/TObserverProxy.h"
+#include "memapi/TResponseHandler.h"
+#include "platform/appserver/TMarshallEvent.h"
+#include "tests/support/ConsoleTest.h"
+
+#include <thread>
+
+namespace {
+
+constexpr char kFader[] = "kInputFader/kFader";
+
+std::unique_ptr<CSimpleNotifier> faderNotifier(IMemAPI& memory, int channel)
+{
+    auto notifier = std::make_unique<CSimpleNotifier>();
+    notifier->setNamedAddress("FEkInputFader/kFader");
+    memory.MAPI_bindChannel(notifier.get(), channel);
+    return notifier;
+}
+
+using DispatchTest = ConsoleTest;
+
+TEST_F(DispatchTest, ABurstFromAnotherThreadQueuesOneEventAndShowsTheLastValue)
+{
+    const auto notifier = faderNotifier(memory(), 3);
+    settle();
+    std::vector<int> shown;
+    QObject::connect(notifier.get(), &CSimpleNotifier::valueChanged, [&](int value) { shown.push_back(value); });
+
+    const auto cell = cellOf(memory(), kFader, 3);
+    MemAPITask& worker = *memory().MAPI_memAPITask(nullptr);
+    const int queuedBefore = TMarshallEvent::outstanding();
+    std::thread([&] {
+        for (int value = 1; value <= 1000; ++value) {
+            writeValue(memory(), cell, value);
+            worker.alertProxy(cell.element, cell.parameter, cell.channel);
+            ASSERT_EQ(notifier->pendingEvents(), 1);
+        }
+    }).join();
+    EXPECT_EQ(TMarshallEvent::outstanding() - queuedBefore, 1);
+    settle();
+    EXPECT_EQ(shown, std::vector{1000});
+}
+
+TEST_F(DispatchTest, AnUpdateFromTheMemoryIsNotWrittenBack)
+{
+    // Its report differs from what the memory holds, so a write would show.
+    struct Halving : CSimpleNotifier {
+        int clipWithinRange(int value) const override { return value / 2; }
+    } notifier;
+    notifier.setNamedAddress("FEkInputFader/kFader");
+    bind(notifier);
+    int shown = 0;
+    QObject::connect(&notifier, &CSimpleNotifier::valueChanged, [&](int value) { shown = value; });
+    set(kFader, 0, 800);
+    EXPECT_EQ(shown, 400);
+    EXPECT_EQ(get(kFader), 800);
+}
+
+TEST_F(DispatchTest, ProxiesComeAndGoWhileTheirCellsChangeWithoutPause)
+{
+    constexpr int kChannels = 4;
+    std::jthread writer([&](const std::stop_token& stop) {
+        auto cell = cellOf(memory(), kFader);
+        for (unsigned step = 0; !stop.stop_requested(); ++step) {
+            cell.channel = step % kChannels;
+            writeValue(memory(), cell, step % 1000);
+            memory().MAPI_memAPITask(nullptr)->alertProxy(cell.element, cell.parameter, cell.channel);
+            std::this_thread::yield();
+        }
+    });
+
+    std::array<std::unique_ptr<CSimpleNotifier>, 7> notifiers;
+    std::array<int, 7> shown{};
+    for (size_t round = 0; round < 2000; ++round) {
+        const size_t slot = round % notifiers.size();
+        notifiers[slot] = faderNotifier(memory(), round % kChannels);
+        QObject::connect(notifiers[slot].get(), &CSimpleNotifier::valueChanged,
+                         [&, slot](int value) { shown[slot] = value; });
+        if (const auto& other = notifiers[round * 3 % notifiers.size()])
+            memory().MAPI_bindChannel(other.get(), (round + 1) % kChannels);
+        QCoreApplication::processEvents();
+    }
+    writer = {};
+    settle();
+    for (size_t slot = 0; slot < notifiers.size(); ++slot)
+        EXPECT_EQ(shown[slot], get(kFader, notifiers[slot]->channel));
+}
+
+TEST_F(DispatchTest, ASlotMayDeleteItsNotifier)
+{
+    auto notifier = faderNotifier(memory(), 0);
+    QObject::connect(notifier.get(), &CSimpleNotifier::valueChanged, [&] { notifier.reset(); });
+    settle();
+    EXPECT_FALSE(notifier);
+}
+
+TEST(Dispatch, AnEventThatOutlivesTheMemoryIsDropped)
+{
+    auto memory = ComPtr<IMemAPI>::query(ComPtr<IUnknown>::adopt(MemAPI_Factory()).get());
+    const auto notifier = faderNotifier(*memory, 0);
+    ASSERT_EQ(notifier->pendingEvents(), 1);
+    QObject::connect(notifier.get(), &CSimpleNotifier::valueChanged, [] { FAIL(); });
+    memory.reset();
+    EXPECT_TRUE(waitUntil([] { return TMarshallEvent::outstanding() == 0; }));
+}
+
+TEST_F(DispatchTest, NothingIsAnnouncedWhileSuspendedAndNothingPostedOnceClosing)
+{
+    const auto notifier = faderNotifier(memory(), 0);
+    settle();
+    MemAPITask& worker = *memory().MAPI_memAPITask(nullptr);
+    const auto alert = [&] { return worker.alertProxy(notifier->element, notifier->parameter, notifier->channel); };
+    {
+        const TNotificationPause outer(memory());
+        std::ignore = TNotificationPause(memory());
+        EXPECT_FALSE(alert());
+    }
+    EXPECT_TRUE(alert());
+
+    memory().MAPI_closingDown(true);
+    MAPI_postObserverEvent(&memory(), notifier.get());
+    EXPECT_EQ(notifier->pendingEvents(), 0);
+}
+
+TEST_F(DispatchTest, CellDataReachesTheProxiesLowByteFirst)
+{
+    struct Reader : TMemProxyBasic {
+        void process(const uint8_t* data, int, uint32_t) override { bytes.assign(data, data + 4); }
+        std::vector<uint8_t> bytes;
+    } reader;
+    const ObserverKey key = cellOf(memory(), kFader).key();
+    memory().MAPI_registerObserver(&reader, key, nullptr);
+    TCellDataEvent event(0x04030201);
+    QCoreApplication::sendEvent(memory().MAPI_findObserver(key, nullptr), &event);
+    EXPECT_EQ(reader.bytes, (std::vector<uint8_t>{1, 2, 3, 4}));
+}
+
+TEST_F(DispatchTest, AResponseHandlerGivesTheReplyOrTimesOut)
+{
+    constexpr int kLongerThanAnyTest = 1'000'000;
+    auto* answered = new TResponseHandler(memory());
+    const std::jthread console([answered] { answered->msgReceived(5); });
+    EXPECT_EQ(answered->wait(nullptr, 0, kLongerThanAnyTest), 5);
+
+    EXPECT_EQ((new TResponseHandler(memory()))->wait(nullptr, 0, 1), ERROR_TIMEOUT);
+    // There is no port to send through.
+    EXPECT_EQ((new TResponseHandler(memory()))->wait("\xF0\xF7", 2, kLongerThanAnyTest), ERROR_TIMEOUT);
+    settle();
+}
+
+} // namespace
