@@ -48,7 +48,8 @@ int fontFor(const QRect& cell)
 QImage paintButton(const Row& row)
 {
     const QStringList states = statesOf(row);
-    return paintCells(row, states.size(), [&](QPainter& painter, const QRect& cell, int index) {
+    return paintCells(row, states.size(), [&](QPainter& painter, const QRect& whole, int index) {
+        const QRect cell(whole.topLeft(), row.has("face") ? row.size("face") : whole.size());
         const Look look = lookOf(states[index], row);
         fillEdged(painter, cell, shading(cell, look.top, look.bottom), look.edge);
         if (row.has("symbol")) {
