@@ -26,10 +26,12 @@ constexpr char kLiveInput[] = "HAGroup hpfGroup gateGroup msdecodeGroup compGrou
 constexpr Kind kKinds[] = {
     {"input", 47, "CH48", "kInputFader/kFader", 47, kLiveInput},
     {"mix", 66, "MIX 3", "kMixFader/kFader", 2,
-     "compGroup delayGroup insertText stereoGroup mixDial_1 eqHPF elink_1Out csOutPatchPopup preFader postPoint csrEdit"},
+     "compGroup delayGroup insertText stereoGroup mixDial_1 eqHPF elink_1Out csOutPatchPopup preFader postPoint "
+     "csrEdit"},
     {"return", 56, "FX1L", "kInputFader/kFader", 56,
      "HAGroup hpfGroup stereoGroup mixDial_1 mixDial_9 preButton_1 dca_1 elink_1 csInPatchPopup preEq csrEdit"},
-    {"matrix", 95, "MTRX 8", "kMatrixFader/kFader", 7, "compGroup delayGroup insertText eqHPF elink_7Out csOutPatch2Popup"},
+    {"matrix", 95, "MTRX 8", "kMatrixFader/kFader", 7,
+     "compGroup delayGroup insertText eqHPF elink_7Out csOutPatch2Popup"},
     {"stereo-input", 48, "ST1L", "kInputFader/kFader", 48, kLiveInput},
     {"stereo", 99, "ST BR", "kStereoFader/kFader", 3,
      "compGroup delayGroup insertText balanceGroup mixDial_1 eqHPF elink_1Out csOutPatch2Popup preFader"},

@@ -1,8 +1,6 @@
 #include "interfaces/IEditorExtensions.h"
 #include "tests/selectedchannel/SelectedChannelTest.h"
 
-#include <QDir>
-
 namespace {
 
 TEST_F(SelectedChannelTest, TheMainViewMovesTheConsolesSelection)
@@ -61,12 +59,12 @@ TEST_F(SelectedChannelTest, LockedViewsKeepTheirChannelsAlsoInASavedShow)
     EXPECT_EQ(get(kSelection), 5);
     select(9);
 
-    const QString file = m_folder.filePath("show.vx9show");
+    const QString file = m_folder.filePath("show.vx9t");
     DialogAnswers user;
     user.chooseFile(file);
     choose("File/Save As...");
     quit();
-    start(QDir(m_folder.path()).entryInfoList(QDir::Files).value(0).filePath());
+    start(file);
 
     QStringList labels;
     for (QWidget* editor : editors())
