@@ -37,10 +37,10 @@ PelmarIMemAPI::PelmarIMemAPI()
       m_synchroniser(*this, m_store, m_link), m_worker(this)
 {
     m_ticker.callOnTimeout(&m_document, [this] { tick(); });
-    m_ticker.start(kTickInterval);
     // The host may make the console on any thread.
     m_document.moveToThread(qApp->thread());
     m_ticker.moveToThread(qApp->thread());
+    QMetaObject::invokeMethod(&m_ticker, [this] { m_ticker.start(kTickInterval); });
     m_worker.start();
 }
 

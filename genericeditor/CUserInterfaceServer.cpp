@@ -43,6 +43,7 @@ void CUserInterfaceServer::setWorkspace(QMenuBar* menuBar, QMdiArea* workspace)
     dropMenus();
     m_menuBar = menuBar;
     m_workspace = workspace;
+    m_reopening = false;
     if (m_component.isClosingDown())
         destroyHiddenWindows();
 }

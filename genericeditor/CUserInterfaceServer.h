@@ -132,9 +132,11 @@ private:
     QMap<QString, PopupHolder> m_popups;
     QList<QPointer<QAction>> m_closeItems;
 
-    /// Guarded by the memory lock: a document may be loaded on any thread.
+    // Guarded by the memory lock: a document may be loaded on any thread.
     WindowLayout m_pendingLayout;
     QByteArray m_pageBuffer;
+
+    int m_reopenNumber = 0;
     std::atomic<bool> m_firstShowing = true;
     std::atomic<bool> m_reopenQueued = false;
     std::atomic<bool> m_reopening = false;

@@ -26,6 +26,7 @@ HRESULT CUserInterfaceServer::windowLayout(bool load, QDataStream& stream)
         m_component.selectPreferredPorts();
         const TMemoryLock lock(*m_component.memory());
         m_pendingLayout = std::move(layout);
+        m_pageBuffer.clear();
     }
     return S_OK;
 }
@@ -67,12 +68,11 @@ std::optional<SavedWindow> CUserInterfaceServer::savedForm(QWidget& window)
 
 void CUserInterfaceServer::saveLayoutToBuffer()
 {
-    m_pageBuffer.clear();
-    if (m_reopening || !m_component.memory() || !m_workspace)
+    if (!m_component.memory())
         return;
-    // A layout that is still waiting to be opened is the one to come back to.
     const TMemoryLock lock(*m_component.memory());
-    if (!m_pendingLayout.empty())
+    // A layout that is still waiting to be opened is the one to come back to.
+    if (m_reopening || !m_workspace || !m_pendingLayout.empty() || !m_pageBuffer.isEmpty())
         return;
     QDataStream stream(&m_pageBuffer, QIODevice::WriteOnly);
     windowLayout(false, stream);
@@ -80,8 +80,9 @@ void CUserInterfaceServer::saveLayoutToBuffer()
 
 void CUserInterfaceServer::restoreLayoutFromBuffer()
 {
-    if (!NS_Utilities::mainThreadRunning())
+    if (!NS_Utilities::mainThreadRunning() || !m_component.memory())
         return;
+    const TMemoryLock lock(*m_component.memory());
     if (const QByteArray buffer = std::exchange(m_pageBuffer, {}); !buffer.isEmpty()) {
         QDataStream stream(buffer);
         windowLayout(true, stream);
@@ -95,7 +96,7 @@ bool CUserInterfaceServer::queueReopen(bool force)
         return false;
     const TMemoryLock lock(*m_component.memory());
     const bool pending = !m_pendingLayout.empty();
-    if ((pending || force || m_firstShowing) && !m_reopenQueued.exchange(true))
+    if ((pending || force || m_firstShowing) && !m_reopening && !m_reopenQueued.exchange(true))
         TMarshallEvent::post(this, [this] { UI_reopenSavedEditorWindows(); });
     return pending;
 }
@@ -114,23 +115,27 @@ bool CUserInterfaceServer::UI_reopenSavedEditorWindows()
 {
     if (!NS_Utilities::mainThreadRunning())
         return false;
-    const auto inUse = busy();
-    bool reopenedAny = false;
-    if (m_workspace && !m_component.isClosingDown()) {
-        m_reopening = true;
-        m_firstShowing = false;
-        CAppServer::PrepareForBusyAction();
-        for (; const std::optional<SavedWindow> saved = takePendingWindow(); reopenedAny = true)
-            reopen(*saved);
-        if (!reopenedAny)
-            openByKey(windowKey(kDefaultEditors, QUuid()), nullptr, 0);
-        if (m_workspace)
-            destroyHiddenWindows();
-    }
-    m_reopening = false;
     m_reopenQueued = false;
-    if (m_workspace)
+    if (!m_workspace || m_component.isClosingDown())
+        return false;
+
+    const auto inUse = busy();
+    CAppServer::PrepareForBusyAction();
+    m_firstShowing = false;
+    m_reopening = true;
+    // The host's calls arrive between the windows, and may abandon this reopen and even begin the next.
+    const auto goesOn = [this, number = ++m_reopenNumber] { return m_reopening && m_reopenNumber == number; };
+    bool reopenedAny = false;
+    for (std::optional<SavedWindow> saved; goesOn() && (saved = takePendingWindow()); reopenedAny = true)
+        reopen(*saved);
+    if (!reopenedAny)
+        openByKey(windowKey(kDefaultEditors, QUuid()), nullptr, 0);
+
+    if (goesOn()) {
+        destroyHiddenWindows();
+        m_reopening = false;
         m_component.notifyAddOns(kWindowsReopened);
+    }
     return reopenedAny;
 }
 

@@ -96,6 +96,10 @@ HRESULT CUserInterfaceServer::CloseEditorWindow(QWidget* window)
     if (window) {
         closeWindow(window);
     } else {
+        // A reopen that is queued or under way would fill the workspace again.
+        if (m_reopenQueued)
+            processPendingEvents();
+        m_reopening = false;
         doCloseAllWindows();
         processPendingEvents();
         destroyHiddenWindows();

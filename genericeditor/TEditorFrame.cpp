@@ -94,7 +94,6 @@ void TEditorFrame::activate()
     if (isMinimized())
         showNormal();
     mdiArea()->setActiveSubWindow(this);
-    raise();
 }
 
 void TEditorFrame::scrollIntoView()
@@ -130,20 +129,20 @@ bool TEditorFrame::eventFilter(QObject* watched, QEvent* event)
     if (watched != widget() || !mdiArea())
         return QMdiSubWindow::eventFilter(watched, event);
 
-    // A minimised frame is "shaded": it has hidden the editor itself.
-    if (event->type() == QEvent::HideToParent && !isShaded())
+    // A minimised frame has hidden the editor itself.
+    if (event->type() == QEvent::HideToParent && !isMinimized())
         withdraw();
     else if (event->type() == QEvent::ParentChange && widget()->parentWidget() != this)
         retire();
-    else if (event->type() == QEvent::Resize && isVisible() && !isMaximized() && !isShaded() && widget()->isVisible())
+    else if (event->type() == QEvent::Resize && isVisible() && !isMaximized() && widget()->isVisible())
         fitAround(widget()->size());
     return QMdiSubWindow::eventFilter(watched, event);
 }
 
 void TEditorFrame::changeEvent(QEvent* event)
 {
-    // The state is new here, but the frame has not shrunk yet.
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && !isShaded() && mdiArea())
+    // The state is new here, but the frame has not hidden its editor and shrunk yet.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && mdiArea() && widget() && !widget()->isHidden())
         m_placementBeforeMinimising = {pos() + scrollOffset(), contentsRect().size()};
     QMdiSubWindow::changeEvent(event);
 }

@@ -4,7 +4,7 @@
 #include "genericeditor/TEditorFrame.h"
 #include "memapi/MemoryAccess.h"
 
-#include <QEvent>
+#include <QApplication>
 
 void TEditorWindows::add(QWidget& window, const QString& key, int index)
 {
@@ -40,10 +40,13 @@ bool TEditorWindows::isHidden(const QWidget& window)
 
 void TEditorWindows::destroyHidden()
 {
+    // A window outside the workspace may never show itself, and only ask a question: then its code is still running.
+    const auto isIdle = [](const Record& record) {
+        return isHidden(*record.window) && !(record.window->isWindow() && QApplication::activeModalWidget());
+    };
     // A window takes those that are embedded in it along, so the search starts afresh each time.
     for (;;) {
-        const auto found =
-            std::ranges::find_if(m_records, [](const Record& record) { return isHidden(*record.window); });
+        const auto found = std::ranges::find_if(m_records, isIdle);
         if (found == m_records.end())
             return;
         destroy(found->window);

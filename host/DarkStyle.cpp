@@ -65,7 +65,11 @@ void drawButtonGlyph(QPainter& painter, QStyle::SubControl button, const QRect& 
 void DarkStyle::install()
 {
     QApplication::setStyle(new DarkStyle);
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    QPalette palette = QApplication::style()->standardPalette();
+    QApplication::setPalette(palette);
+    // Menus stand out from the workspace that they open over.
+    palette.setColor(QPalette::Base, Theme::kRaised);
+    QApplication::setPalette(palette, "QMenu");
     QApplication::setFont(Theme::font(kControlFontSize));
     QApplication::setFont(Theme::font(kReadingFontSize), "QMenuBar");
     QApplication::setFont(Theme::font(kReadingFontSize), "QMenu");
@@ -124,6 +128,16 @@ void DarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         painter->fillRect(border, frameColour(*option));
     painter->setPen(Theme::kWell);
     painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+}
+
+void DarkStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const
+{
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuItem && item && item->menuItemType == QStyleOptionMenuItem::Separator && item->text.isEmpty())
+        painter->fillRect(QRect(item->rect.left(), item->rect.center().y(), item->rect.width(), 1), Theme::kGround);
+    else
+        QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 void DarkStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,

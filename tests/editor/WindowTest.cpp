@@ -1,0 +1,211 @@
+#include "interfaces/IEditorExtensions.h"
+#include "interfaces/IGenericEditorPluginInterface.h"
+#include "platform/system/Process.h"
+#include "tests/editor/SampleEditorTest.h"
+
+#include <QDir>
+
+#include <future>
+
+using namespace Sample;
+
+namespace {
+
+struct EditorWindows : SampleEditorTest {
+    void SetUp() override
+    {
+        start();
+        log().calls.clear();
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(log().recordsOut, 0);
+        // Waits for ever if the lock was left held.
+        EXPECT_EQ(std::async(std::launch::async, [this] { return memory().MAPI_suspended(); }).get(), E_FAIL);
+    }
+};
+
+TEST_F(EditorWindows, ASingleInstanceIsRaisedAndOthersMultiply)
+{
+    ASSERT_THAT(shown(), ElementsAre(kSingle));
+    QWidget* single = activeEditor();
+    EXPECT_EQ(single->size(), QSize(300, 200));
+    EXPECT_EQ(single->font().pointSize(), 8);
+    EXPECT_NE(choose("Windows/More/Many"), choose("Windows/More/Many"));
+
+    frameOf(single)->showMinimized();
+    EXPECT_EQ(choose("Windows/a page"), single);
+    EXPECT_EQ(single->property("item"), kSecondPage);
+    EXPECT_TRUE(single->isVisible());
+    EXPECT_THAT(shown(), ElementsAre(kMany, kMany, kSingle));
+
+    // A window that has been closed is not offered again while it waits for its deletion.
+    const QPointer closed = single;
+    single->close();
+    const QPointer fresh = open(kSingle);
+    EXPECT_TRUE(fresh && !closed);
+}
+
+TEST_F(EditorWindows, AKeptWindowComesBackWhereItWas)
+{
+    const QPointer kept = open(kKept);
+    frameOf(kept)->setGeometry(400, 300, 500, 350);
+    frameOf(kept)->close();
+    settle();
+    EXPECT_THAT(shown(), ElementsAre(kSingle));
+    EXPECT_EQ(activeEditor()->windowTitle().toInt(), kSingle);
+
+    ASSERT_EQ(open(kKept), kept);
+    EXPECT_EQ(frameOf(kept)->geometry(), QRect(400, 300, 500, 350));
+    EXPECT_TRUE(kept->isVisible());
+
+    services().CloseEditorWindow(nullptr);
+    EXPECT_FALSE(kept);
+    EXPECT_THAT(workspace().subWindowList(), IsEmpty());
+}
+
+TEST_F(EditorWindows, AToolWindowStaysOnTopAndKeepsItsFixedSize)
+{
+    QMdiSubWindow* frame = frameOf(open(kTool));
+    open(kSingle);
+    EXPECT_THAT(shown(), ElementsAre(kSingle, kTool));
+    frame->resize(600, 600);
+    EXPECT_EQ(frame->contentsRect().size(), QSize(150, 80));
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(EditorWindows, SiblingsAreClosedUnlessTheyRefuse)
+{
+    open(kMany)->setProperty("stubborn", true);
+    open(kKept);
+    choose("Windows/Be alone");
+    EXPECT_THAT(shown(), ElementsAre(kMany, kAlone));
+}
+
+TEST_F(EditorWindows, OnlyWindowsWithoutTheFlagAreMadeUnderTheLock)
+{
+    open(kKept);
+    open(kUnlocked);
+    EXPECT_THAT(log().calls, ElementsAre("create 3 locked", "create 9 free"));
+}
+
+TEST_F(EditorWindows, DialogsAreExecutedUnlessTheyAreHandedOver)
+{
+    DialogAnswers answers;
+    answers.click(QMessageBox::Yes).click(QMessageBox::Yes);
+    EXPECT_EQ(open(kDialog), nullptr);
+    choose("Run/Handed over");
+    EXPECT_THAT(log().calls, ElementsAre("execute free", "answered", "deleted suspended", "execute free", "answered",
+                                         "deleted suspended"));
+    EXPECT_EQ(open(kNoExtensions), nullptr);
+
+    const QWidget* handedOver = open(kHandedOver, false);
+    ASSERT_TRUE(handedOver);
+    EXPECT_TRUE(handedOver->isHidden() && !handedOver->parent());
+    EXPECT_THAT(shown(), ElementsAre(kSingle));
+}
+
+TEST_F(EditorWindows, ADelegateMakesTheWindowAndTakesItsRecordBack)
+{
+    QWidget* window = open(kDelegated);
+    EXPECT_EQ(window->property("item"), 77);
+    QWidget* found = nullptr;
+    EXPECT_EQ(services().FindEditorWindow(kDelegateId, kDelegated, &found), S_OK);
+    EXPECT_EQ(found, window);
+
+    IGenericEditorPluginInterface* maker = nullptr;
+    IGenericEditorPluginInterface* asked = nullptr;
+    dynamic_cast<IEditorExtensions*>(window)->GetAddOn(&maker);
+    EXPECT_EQ(services().FindAddOn(kId, &asked), S_OK);
+    EXPECT_NE(maker, asked);
+}
+
+TEST_F(EditorWindows, TheFrameFollowsItsEditor)
+{
+    QWidget* editor = activeEditor();
+    const QPointer frame = frameOf(editor);
+    editor->resize(420, 130);
+    EXPECT_EQ(frame->contentsRect().size(), QSize(420, 130));
+    editor->setFixedSize(200, 310);
+    settle();
+    EXPECT_EQ(frame->contentsRect().size(), QSize(200, 310));
+    editor->hide();
+    EXPECT_THAT(shown(), IsEmpty());
+    editor->show();
+    EXPECT_THAT(shown(), ElementsAre(kSingle));
+
+    delete editor;
+    EXPECT_THAT(workspace().subWindowList(), IsEmpty());
+    settle();
+    EXPECT_FALSE(frame);
+    EXPECT_THAT(log().calls, ElementsAre("deleted suspended"));
+}
+
+TEST_F(EditorWindows, AnEmbeddedEditorLeavesItsFrameAndGoesWithItsPage)
+{
+    QWidget* tabs = activeEditor();
+    const QPointer first = open(kMany, false);
+    const QPointer second = open(kMany, false);
+    EXPECT_THAT(shown(), ElementsAre(kSingle));
+    services().ReparentEditorWindow(first, tabs, {5, 5}, true);
+    second->setParent(tabs);
+    second->show();
+    settle();
+    EXPECT_EQ(workspace().subWindowList().size(), 1);
+    EXPECT_TRUE(first->isVisible() && second->isVisible());
+
+    second->deleteLater();
+    choose("Windows/Close");
+    EXPECT_FALSE(first || second);
+    EXPECT_EQ(log().calls.count("deleted suspended"), 3);
+}
+
+TEST_F(EditorWindows, AWindowOutOfSightIsScrolledTo)
+{
+    QMdiSubWindow* frame = frameOf(activeEditor());
+    open(kMany);
+    frame->move(5000, 4000);
+    open(kSingle);
+    EXPECT_TRUE(workspace().viewport()->rect().contains(frame->geometry()));
+}
+
+TEST_F(EditorWindows, NoneOpensWhenTheQuotaIsUsedUp)
+{
+    const QPointer hidden = open(kMany, false);
+    DialogAnswers answers;
+    for (const auto& [kind, firstTooMany] : {std::pair(GR_GDIOBJECTS, 2500), {GR_USEROBJECTS, 4000}}) {
+        overrideGuiResources(kind, firstTooMany - 1);
+        EXPECT_TRUE(open(kMany));
+        overrideGuiResources(kind, firstTooMany);
+        answers.click(QMessageBox::Ok);
+        EXPECT_FALSE(open(kMany));
+        overrideGuiResources(kind, std::nullopt);
+    }
+    EXPECT_THAT(answers.captions, ElementsAre("VX9T", "VX9T"));
+    EXPECT_FALSE(hidden);
+}
+
+TEST_F(EditorWindows, TheSkeletonRefusesWhatItDoesNotHave)
+{
+    IGenericEditorPluginInterface* addOn = nullptr;
+    services().FindAddOn(kId, &addOn);
+    for (const int index : {-1, int(kPastLast)}) {
+        HRESULT infoResult = S_OK;
+        HRESULT createResult = S_OK;
+        EXPECT_FALSE(addOn->GetEditorInfo(index, &infoResult) || addOn->CreateEditor(index, &createResult) ||
+                     open(index));
+        EXPECT_EQ(infoResult, E_FAIL);
+        EXPECT_EQ(createResult, E_FAIL);
+    }
+    for (const auto& [index, tag] : {std::pair(kSingle, "SINGLE__"), {kMany, ""}}) {
+        EditorDescriptor* record = addOn->GetEditorInfo(index, nullptr);
+        EXPECT_STREQ(record->windowTag, tag);
+        addOn->ReleaseEditorInfo(record);
+    }
+    QString folder;
+    services().GetAddOnFolder(addOn, &folder);
+    EXPECT_EQ(folder, pluginFolder() + "/below");
+}
+
+} // namespace
