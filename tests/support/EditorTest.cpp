@@ -3,6 +3,7 @@
 #include "host/DarkStyle.h"
 #include "utilities/Settings.h"
 
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -17,6 +18,26 @@ EditorTest::EditorTest()
 {
     NS_Utilities::preferenceSettings().clear();
     DarkStyle::install();
+}
+
+void EditorTest::installOnly(const QList<AddOnFile>& addOns)
+{
+    const QDir built = QFileInfo(m_component).dir();
+    const QDir copy(m_folder.filePath("lib"));
+    copy.mkpath("Plugins/below");
+    // The component takes the folder of its own file for home, and finds the other libraries beside it.
+    for (const QFileInfo& file : built.entryInfoList(QDir::Files)) {
+        if (file == QFileInfo(m_component))
+            QFile::copy(file.filePath(), copy.filePath(file.fileName()));
+        else
+            QFile::link(file.filePath(), copy.filePath(file.fileName()));
+    }
+    for (const AddOnFile& addOn : addOns) {
+        const QString target = copy.filePath("Plugins/" + addOn.installed);
+        EXPECT_TRUE(QFile::copy(built.filePath("Plugins/" + addOn.built), target) ||
+                    QFile::copy(built.filePath("../tests/Plugins/" + addOn.built), target));
+    }
+    m_component = copy.filePath(QFileInfo(m_component).fileName());
 }
 
 void EditorTest::start(const QString& file)

@@ -17,6 +17,13 @@ protected:
     EditorTest();
     ~EditorTest() override { quit(); }
 
+    struct AddOnFile {
+        QString built; ///< of the program or of the tests
+        QString installed = built;
+    };
+    /// Before start(): runs a copy of the component, whose plug-in folder in m_folder holds these add-ons only.
+    void installOnly(const QList<AddOnFile>& addOns);
+
     /// Starts the program as `vx9t-editor [file]` does, and waits for its windows and their values.
     void start(const QString& file = {});
     /// Ends it without asking about changes. It may then be started again.
