@@ -43,6 +43,7 @@ function(vx9t_set_up_target name precompiled_header)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC Qt6::Widgets ${arg_LIBRARIES})
     target_precompile_headers(${name} REUSE_FROM ${precompiled_header})
+    target_compile_options(${name} PRIVATE $<TARGET_PROPERTY:${precompiled_header},COMPILE_OPTIONS>)
     # moc looks for new headers only when a list file of the target's own folder changes, so count those below it too.
     file(GLOB_RECURSE lists_below */CMakeLists.txt)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${lists_below})
