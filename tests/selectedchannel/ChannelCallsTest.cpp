@@ -6,7 +6,10 @@ class ChannelCallsTest : public SelectedChannelTest {
 protected:
     ChannelCallsTest()
     {
-        installOnly({{"vx9t_selectedChannel_addon.dll"}, {"vx9t_library_recorder.dll"}, {"vx9t_pairing_recorder.dll"}});
+        installOnly({{"vx9t_host_addon.dll"},
+                     {"vx9t_selectedChannel_addon.dll"},
+                     {"vx9t_library_recorder.dll"},
+                     {"vx9t_pairing_recorder.dll"}});
     }
 };
 
