@@ -1,0 +1,32 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start);
+double millisecondsOf(const std::function<void()>& work);
+
+/// One line of the report: what the editor takes, the least that it could take, and the limit of their ratio.
+/// A benchmark adds one pair of samples in each iteration, so that other load on the machine weighs on both alike.
+class Figure {
+public:
+    static constexpr double kMedian = 0.5;
+
+    /// The figure is that quantile of its samples. The floor is the median of its own.
+    Figure(benchmark::State& state, const char* unit, double limit, double quantile = kMedian);
+    /// Leaves the result in the counters "figure", "floor" and "limit", and the unit in the label.
+    ~Figure();
+
+    void add(double figure, double floor);
+
+private:
+    benchmark::State& m_state;
+    const double m_quantile;
+    std::vector<double> m_figures;
+    std::vector<double> m_floors;
+};

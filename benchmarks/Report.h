@@ -1,0 +1,15 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+/// Prints one line for each Figure, and notes whether it keeps its limit.
+class Report : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context& context) override;
+    void ReportRuns(const std::vector<Run>& runs) override;
+
+    bool allHold() const { return m_allHold; }
+
+private:
+    bool m_allHold = true;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "host/EditorSession.h"
+#include "host/HostWindow.h"
+#include "memapi/MemoryAccess.h"
+
+#include <span>
+
+/// The whole program, started as vx9t-editor starts it. Windows are named by the text of their menu item.
+class RunningEditor {
+public:
+    static constexpr const char* kFirstInputs = "CH 1-24";
+    static constexpr const char* kSelectedChannel = "Main View";
+    static constexpr const char* kInputWindows[] = {kFirstInputs, "CH25-48"};
+    static constexpr const char* kStripWindows[] = {kFirstInputs, "CH25-48", "ST IN",  "FX RTN",
+                                                    "MIX",        "MATRIX",  "STEREO", "DCA"};
+
+    /// Returns when the first strips have been painted with their values.
+    RunningEditor();
+    ~RunningEditor();
+
+    IMemAPI& memory() { return *m_session->site().editorMemory(); }
+    SimulatedDesk& desk() { return m_session->site().ports().desk(); }
+    QWidget& window() { return *m_window; }
+
+    /// Returns when the window has been painted with its values.
+    QWidget& open(const char* name);
+    /// Also widens the program's window, beyond the screen if need be, until no editor is covered or cut off.
+    QWidgetList openSideBySide(std::span<const char* const> names);
+    /// Deletes an editor, which closing would only hide.
+    void destroy(QWidget& editor);
+    void goOnline();
+    /// Runs the event loop until every change in the memory has been announced, shown and painted.
+    void settle();
+
+private:
+    bool isQuiet();
+
+    std::unique_ptr<EditorSession> m_session;
+    std::unique_ptr<HostWindow> m_window;
+};

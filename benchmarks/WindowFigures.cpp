@@ -1,0 +1,257 @@
+// How fast the windows of the running program answer. Each time ends when the paint has been flushed.
+#include "benchmarks/Figure.h"
+#include "benchmarks/PaintWatcher.h"
+#include "benchmarks/PlainWidgets.h"
+#include "benchmarks/RunningEditor.h"
+#include "console/PelmarIMemAPI.h"
+#include "widgets/controls/CFader.h"
+#include "widgets/graphs/CMeter.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <random>
+#include <thread>
+
+namespace {
+
+using Address = IMemAPI::TSingleBaseAddress;
+using Values = std::vector<std::pair<Address, int>>;
+
+constexpr double kFrameAt60HzMs = 1000.0 / 60;
+
+Address resolve(IMemAPI& memory, const QString& name)
+{
+    AddressList list;
+    memory.MAPI_resolveNamedAddress(&list, name);
+    return list.at(0);
+}
+
+template <typename Widget>
+QList<Widget*> shownIn(const QWidgetList& editors)
+{
+    QList<Widget*> widgets;
+    for (const QWidget* editor : editors)
+        widgets << editor->findChildren<Widget*>();
+    widgets.removeIf([](const Widget* widget) { return widget->visibleRegion().isEmpty(); });
+    return widgets;
+}
+
+/// Guards against a figure that is good only because the work is not done.
+void expectPainted(qsizetype least, const std::function<void()>& work)
+{
+    QSet<QWidget*> painted;
+    const PaintWatcher watcher([&](QWidget& widget) { painted << &widget; });
+    work();
+    if (painted.size() < least)
+        qFatal("Only %lld of %lld widgets were painted", painted.size(), least);
+}
+
+/// By covering and uncovering them, since update() would leave out the opaque children.
+double fullRepaintMs(const QWidgetList& editors)
+{
+    std::vector<std::unique_ptr<QWidget>> covers;
+    for (QWidget* editor : editors) {
+        covers.push_back(std::make_unique<PlainWidget>(editor, editor->rect(), QPixmap()));
+        covers.back()->show();
+    }
+    QCoreApplication::processEvents();
+    return millisecondsOf([&] {
+        covers.clear();
+        QCoreApplication::processEvents();
+    });
+}
+
+/// A value for every cell, which differs from its neighbour's and from the one for the other `turn`, 0 or 1.
+Values everyCell(IMemAPI& memory, int turn)
+{
+    Values values;
+    for (const Console::Element& element : Console::catalogue().elements()) {
+        for (int position = 0; position < element.cellCount(); ++position) {
+            const Console::Cell cell = element.cellAt(position);
+            const Address address{short(cell.element), short(cell.channel), short(cell.parameter)};
+            const int lowest = minimumValue(memory, address);
+            const int64_t count = int64_t(maximumValue(memory, address)) - lowest + 1;
+            const int64_t step = (cell.channel + cell.parameter) * 37 + turn * count / 2;
+            const bool isName = lowest == Console::Types::kWord.minimum;
+            values.emplace_back(address, isName ? Console::nameWord(std::to_string(cell.channel + turn * 100))
+                                                : int(lowest + step % count));
+        }
+    }
+    return values;
+}
+
+void writeAtOnce(IMemAPI& memory, const Values& values)
+{
+    const TMemoryLock lock(memory);
+    for (const auto& [address, value] : values)
+        writeValue(memory, address, value);
+}
+
+void openWindow(benchmark::State& state)
+{
+    RunningEditor editor;
+    QWidget& first = editor.open(RunningEditor::kFirstInputs);
+    const WidgetTree tree(first);
+    const QPixmap picture = plainPicture(editor.window().size());
+    const QSize frameSize = first.parentWidget()->size();
+    const qsizetype controls = shownIn<QWidget>({&first}).size();
+    editor.destroy(first);
+
+    QMdiArea workspace;
+    workspace.showMaximized();
+    QWidget* opened = nullptr;
+    QMdiSubWindow* plain = nullptr;
+    const auto openReal = [&] { opened = &editor.open(RunningEditor::kFirstInputs); };
+    const auto openPlain = [&] {
+        plain = workspace.addSubWindow(tree.build(nullptr, picture));
+        plain->resize(frameSize);
+        plain->show();
+        QCoreApplication::processEvents();
+    };
+    const auto closeBoth = [&] {
+        delete plain;
+        editor.destroy(*opened);
+    };
+    editor.settle();
+    expectPainted(controls, openReal);
+    closeBoth();
+
+    Figure figure(state, "ms", 3);
+    for (auto _ : state) {
+        figure.add(millisecondsOf(openReal), millisecondsOf(openPlain));
+        closeBoth();
+    }
+}
+BENCHMARK(openWindow)->Name("open CH 1-24")->Iterations(21);
+
+void meterFrame(benchmark::State& state)
+{
+    RunningEditor editor;
+    const QList meters = shownIn<TBoundMeter>(editor.openSideBySide(RunningEditor::kInputWindows));
+    IMemAPI& memory = editor.memory();
+    // A lamp moves only while its gate or compressor is on and the editor online.
+    for (const char* name : {"00kInputGate/kGateOn", "00kInputComp/kCompOn"}) {
+        for (Address on = resolve(memory, name); writeValue(memory, on, 1) == S_OK;)
+            ++on.channel;
+    }
+    // One fed reading ends the console's own.
+    dynamic_cast<PelmarIMemAPI&>(memory).feedMeter({}, 0, 0);
+    editor.goOnline();
+
+    QWidget plainWindow;
+    plainWindow.resize(editor.window().size());
+    const QPixmap picture = plainPicture(plainWindow.size());
+    QWidgetList plain;
+    for (const QWidget* meter : meters)
+        plain << new PlainWidget(&plainWindow, {meter->mapTo(&editor.window(), QPoint()), meter->size()}, picture);
+    plainWindow.show();
+    editor.settle();
+
+    bool loud = false;
+    const auto frame = [&] {
+        loud = !loud;
+        const int level = MeterScales::codeOfDb(loud ? 0 : -30);
+        const uint8_t high = level >> 7;
+        const uint8_t low = level & 0x7F;
+        const std::array reading{high, low, high, low};
+        for (TBoundMeter* meter : meters)
+            meter->process(reading.data(), kValueChanged, 0);
+        QCoreApplication::processEvents();
+    };
+    const auto plainFrame = [&] {
+        for (QWidget* widget : plain)
+            widget->update();
+        QCoreApplication::processEvents();
+    };
+    frame();
+    expectPainted(meters.size(), frame);
+
+    Figure figure(state, "ms", 2);
+    for (auto _ : state)
+        figure.add(millisecondsOf(frame), millisecondsOf(plainFrame));
+}
+BENCHMARK(meterFrame)->Name("one meter frame")->Iterations(500);
+
+void switchChannel(benchmark::State& state)
+{
+    // Long steps through all channels, so that the kind of channel changes more often than not.
+    constexpr int kStep = 37;
+    constexpr const char* kWindows[] = {RunningEditor::kSelectedChannel};
+
+    RunningEditor editor;
+    IMemAPI& memory = editor.memory();
+    writeAtOnce(memory, everyCell(memory, 0));
+    const QWidgetList window = editor.openSideBySide(kWindows);
+    const Address selection = resolve(memory, "00kBackupKeySelect/kKeySelectSelCh");
+    const auto select = [&] {
+        writeValue(memory, selection, (readValue(memory, selection) + kStep) % Console::kOverallChannels);
+        editor.settle();
+    };
+    expectPainted(shownIn<QWidget>(window).size() / 4, select);
+
+    Figure figure(state, "ms", 4);
+    for (auto _ : state) {
+        const double switchMs = millisecondsOf(select);
+        figure.add(switchMs, fullRepaintMs(window));
+    }
+}
+BENCHMARK(switchChannel)->Name("switch the selected channel")->Iterations(Console::kOverallChannels);
+
+void changeEveryCell(benchmark::State& state)
+{
+    RunningEditor editor;
+    const QWidgetList windows = editor.openSideBySide(RunningEditor::kStripWindows);
+    const std::array values{everyCell(editor.memory(), 0), everyCell(editor.memory(), 1)};
+    int turn = 0;
+    const auto change = [&] {
+        writeAtOnce(editor.memory(), values[turn ^= 1]);
+        editor.settle();
+    };
+    change();
+    expectPainted(shownIn<QWidget>(windows).size() / 2, change);
+
+    Figure figure(state, "ms", 10);
+    for (auto _ : state) {
+        const double changeMs = millisecondsOf(change);
+        figure.add(changeMs, fullRepaintMs(windows));
+    }
+}
+BENCHMARK(changeEveryCell)->Name("change every cell")->Iterations(21);
+
+void changeFromDesk(benchmark::State& state)
+{
+    constexpr int kLongestPauseUs = 10'000;
+    constexpr int kLowLevel = 300;
+    constexpr int kHighLevel = 800;
+
+    RunningEditor editor;
+    const QList faders = shownIn<CFader>(editor.openSideBySide(RunningEditor::kStripWindows));
+    editor.goOnline();
+
+    std::minstd_rand random;
+    Figure figure(state, "ms", 0.5, 0.99);
+    for (auto _ : state) {
+        CFader& fader = *faders[qsizetype(random() % faders.size())];
+        const Address cell = fader.address();
+        const int level = readValue(editor.memory(), cell) == kLowLevel ? kHighLevel : kLowLevel;
+        bool painted = false;
+        const PaintWatcher watcher([&, before = fader.value()](QWidget&) { painted = fader.value() != before; },
+                                   &fader);
+
+        // From another thread and at any moment, so that some changes fall into a frame of the meters.
+        Clock::time_point moved;
+        std::jthread hand([&, pause = std::chrono::microseconds(random() % kLongestPauseUs)] {
+            std::this_thread::sleep_for(pause);
+            moved = Clock::now();
+            editor.desk().setValue({cell.element, cell.parameter, cell.channel}, level);
+        });
+        while (!painted)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        hand.join();
+        figure.add(millisecondsSince(moved), kFrameAt60HzMs);
+    }
+}
+BENCHMARK(changeFromDesk)->Name("change from the desk, p99")->Iterations(1000);
+
+} // namespace

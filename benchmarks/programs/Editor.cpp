@@ -1,0 +1,22 @@
+// Starts the editor and prints a line when the first strips are painted. With any argument it opens all strip windows
+// and the selected channel before that. It runs until it is killed.
+#include "benchmarks/RunningEditor.h"
+#include "host/DarkStyle.h"
+
+#include <QApplication>
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+    DarkStyle::install();
+    RunningEditor editor;
+    if (argc > 1) {
+        for (const char* name : RunningEditor::kStripWindows)
+            editor.open(name);
+        editor.open(RunningEditor::kSelectedChannel);
+    }
+    std::cout << "painted" << std::endl;
+    return QApplication::exec();
+}
