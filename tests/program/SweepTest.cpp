@@ -1,0 +1,168 @@
+// What holds for every editor window. An add-on joins these tests by lying in the plug-in folder.
+
+#include "genericeditor/TEditorRecord.h"
+#include "memapi/TMemProxy.h"
+#include "platform/com/ComPtr.h"
+#include "tests/console/Cells.h"
+#include "tests/support/EditorTest.h"
+#include "tests/support/Pictures.h"
+
+#include <QBuffer>
+#include <QDirIterator>
+#include <QLibrary>
+#include <QMdiSubWindow>
+#include <QSet>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// A window that draws only its background and a frame has fewer.
+constexpr int kFewestColours = 16;
+/// The outermost pixels of a control may be ground, and lie outside its parent.
+constexpr QMargins kImageBorder{1, 1, 1, 1};
+
+struct Editor {
+    QString name;
+    QUuid addOnId;
+    int index;
+};
+
+/// Commands, which have no caption, and dialogs, which wait for an answer, are left to their own tests.
+void addEditorsOf(const QFileInfo& library, std::vector<Editor>& editors)
+{
+    const auto factory =
+        reinterpret_cast<decltype(&vx9t_factory)>(QLibrary::resolve(library.filePath(), "vx9t_factory"));
+    ASSERT_TRUE(factory) << qPrintable(library.fileName()) << " does not load";
+    const auto addOn = ComPtr<IGenericEditorPluginInterface>::adopt(factory());
+    for (int index = 1; index <= addOn->GetEditorCount(nullptr); ++index) {
+        const TEditorRecord record(*addOn.get(), index, TEditorRecord::kForOpening);
+        if (record && record->caption && !(record->flags & EditorNotInWorkspace))
+            editors.push_back({QString("%1-%2").arg(library.baseName()).arg(index), record->addOnId, index});
+    }
+}
+
+std::vector<Editor> installedEditors()
+{
+    std::vector<Editor> editors;
+    const QString folder = QFileInfo(EditorSession::installedComponent()).dir().filePath("Plugins");
+    for (QDirIterator files(folder, {"*.dll"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+        addEditorsOf(files.nextFileInfo(), editors);
+    std::ranges::sort(editors, {}, &Editor::name);
+    EXPECT_FALSE(editors.empty());
+    return editors;
+}
+
+QString pathOf(const QObject& object, const QObject& window)
+{
+    const QString name = object.objectName().isEmpty() ? object.metaObject()->className() : object.objectName();
+    return &object == &window ? QString() : pathOf(*object.parent(), window) + '/' + name;
+}
+
+int colourCount(QWidget& window)
+{
+    const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto* pixels = reinterpret_cast<const QRgb*>(picture.constBits());
+    return int(QSet<QRgb>(pixels, pixels + picture.width() * picture.height()).size());
+}
+
+/// Binding hides a control whose address is misspelt, so a hidden one must fit some kind of channel.
+void expectBound(const QWidget& window)
+{
+    int connected = 0;
+    for (QObject* object : window.findChildren<QObject*>()) {
+        const auto* proxy = dynamic_cast<TMemProxy*>(object);
+        if (!proxy || proxy->namedAddress().isEmpty())
+            continue;
+        const auto* control = qobject_cast<QWidget*>(object);
+        const bool offered = control && control->isVisible() && control->isEnabled();
+        const bool resolved =
+                              std::ranges::any_of(proxy->addressList(), &IMemAPI::TSingleAddress::isValid);
+        EXPECT_TRUE(resolved && (proxy->isConnected() || !offered))
+            << qPrintable(pathOf(*object, window)) << " is not connected to " << qPrintable(proxy->namedAddress());
+        connected += proxy->isConnected();
+    }
+    EXPECT_GT(connected, 0);
+}
+
+void expectNothingCutOff(const QWidget& window)
+{
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->isVisible() && dynamic_cast<const TMemProxy*>(control)) {
+            EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry() - kImageBorder))
+                << qPrintable(pathOf(*control, window)) << " reaches out of its parent";
+        }
+    }
+}
+
+QStringList changedParameters(const std::vector<int>& before, const std::vector<int>& after)
+{
+    QStringList names;
+    for (size_t position = 0; const Console::Cell cell : storedCells()) {
+        if (before[position] != after[position])
+            names << Console::catalogue().element(cell.element).name + '/' + Console::catalogue().parameterOf(cell).name;
+        ++position;
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+/// A missing image and a failed connection are warnings, and so fail these tests too.
+class SweepTest : public EditorTest {
+protected:
+    SweepTest()
+    {
+        start();
+        waitUntilOnline();
+        choose("Windows/Close All");
+    }
+
+    void sweep(const QString& pictureSuffix)
+    {
+        for (const Editor& editor : installedEditors()) {
+            SCOPED_TRACE(qPrintable(editor.name));
+            markAsSaved();
+            const std::vector<int> before = storedValues(memory());
+            openAndClose(editor, editor.name + pictureSuffix);
+            EXPECT_THAT(changedParameters(before, storedValues(memory())), testing::IsEmpty());
+            EXPECT_FALSE(session().isDirty());
+        }
+    }
+
+private:
+    void markAsSaved()
+    {
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(session().save(file));
+    }
+
+    void openAndClose(const Editor& editor, const QString& pictureName)
+    {
+        QWidget* window = open(editor.addOnId, editor.index);
+        ASSERT_TRUE(window && window->isVisible());
+        EXPECT_FALSE(window->windowTitle().isEmpty());
+        expectBound(*window);
+        expectNothingCutOff(*window);
+        EXPECT_GE(colourCount(*window), kFewestColours);
+        savePicture(*window, pictureName);
+
+        choose("Windows/Close");
+        EXPECT_THAT(editors(), testing::IsEmpty());
+    }
+};
+
+TEST_F(SweepTest, EveryEditorShowsANewShowAndLeavesItAlone)
+{
+    sweep("-new");
+}
+
+// Only here does a control show that writes its default, or its clamped value, back.
+TEST_F(SweepTest, EveryEditorShowsAShowWithoutDefaultsAndLeavesItAlone)
+{
+    changeEveryCell(memory());
+    settle();
+    sweep("-changed");
+}
+
+} // namespace
