@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -16,6 +17,16 @@ constexpr QSize kSmallestSize{640, 400};
 constexpr QMargins kStatusMargins{8, 3, 8, 4};
 constexpr int kStatusSpacing = 6;
 constexpr int kStatusFontSize = 12;
+constexpr int kWindowManagerPatienceMs = 1000;
+
+/// Only then has the window manager settled the window's size, to which the first editors are cut.
+void waitUntilOnScreen(const QWindow& window)
+{
+    QTimer patience;
+    patience.setSingleShot(true);
+    for (patience.start(kWindowManagerPatienceMs); patience.isActive() && !window.isExposed();)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+}
 
 } // namespace
 
@@ -46,6 +57,7 @@ HostWindow::~HostWindow()
 void HostWindow::start(const QString& path)
 {
     show();
+    waitUntilOnScreen(*windowHandle());
     // Before the page, or the windows of a new show would be opened only to be closed again.
     if (!path.isEmpty())
         m_show.open(path);

@@ -75,10 +75,11 @@ bool Desktop::startServer(QSize screenSize)
     // The server picks a free display, and writes its number when it is ready.
     QByteArray number;
     const bool ready = waitUntil([&] {
-        QFile file(homeFile("display"));
-        number = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        return number.endsWith('\n') || m_server->state() == QProcess::NotRunning;
-    }) && m_server->state() == QProcess::Running;
+                           QFile file(homeFile("display"));
+                           number = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                           return number.endsWith('\n') || m_server->state() == QProcess::NotRunning;
+                       }) &&
+                       m_server->state() == QProcess::Running;
     EXPECT_TRUE(ready) << "No X server: " << m_server->readAll().constData();
     m_environment.insert("DISPLAY", ':' + number.trimmed());
     return ready;

@@ -76,8 +76,7 @@ void expectBound(const QWidget& window)
             continue;
         const auto* control = qobject_cast<QWidget*>(object);
         const bool offered = control && control->isVisible() && control->isEnabled();
-        const bool resolved =
-                              std::ranges::any_of(proxy->addressList(), &IMemAPI::TSingleAddress::isValid);
+        const bool resolved = std::ranges::any_of(proxy->addressList(), &IMemAPI::TSingleAddress::isValid);
         EXPECT_TRUE(resolved && (proxy->isConnected() || !offered))
             << qPrintable(pathOf(*object, window)) << " is not connected to " << qPrintable(proxy->namedAddress());
         connected += proxy->isConnected();
@@ -100,7 +99,8 @@ QStringList changedParameters(const std::vector<int>& before, const std::vector<
     QStringList names;
     for (size_t position = 0; const Console::Cell cell : storedCells()) {
         if (before[position] != after[position])
-            names << Console::catalogue().element(cell.element).name + '/' + Console::catalogue().parameterOf(cell).name;
+            names << Console::catalogue().element(cell.element).name + '/' +
+                         Console::catalogue().parameterOf(cell).name;
         ++position;
     }
     names.removeDuplicates();
