@@ -73,9 +73,8 @@ void RunningEditor::destroy(QWidget& editor)
     settle();
 }
 
-void RunningEditor::goOnline()
+void RunningEditor::waitUntilOnline()
 {
-    memory().MAPI_setOnline(memory().MAPI_online() | kOnlineEditing);
     while (!isOnline(memory()))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     settle();

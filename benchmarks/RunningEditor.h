@@ -29,7 +29,7 @@ public:
     QWidgetList openSideBySide(std::span<const char* const> names);
     /// Deletes an editor, which closing would only hide.
     void destroy(QWidget& editor);
-    void goOnline();
+    void waitUntilOnline();
     /// Runs the event loop until every change in the memory has been announced, shown and painted.
     void settle();
 

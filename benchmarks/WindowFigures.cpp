@@ -137,7 +137,7 @@ void meterFrame(benchmark::State& state)
     }
     // One fed reading ends the console's own.
     dynamic_cast<PelmarIMemAPI&>(memory).feedMeter({}, 0, 0);
-    editor.goOnline();
+    editor.waitUntilOnline();
 
     QWidget plainWindow;
     plainWindow.resize(editor.window().size());
@@ -227,7 +227,7 @@ void changeFromDesk(benchmark::State& state)
 
     RunningEditor editor;
     const QList faders = shownIn<CFader>(editor.openSideBySide(RunningEditor::kStripWindows));
-    editor.goOnline();
+    editor.waitUntilOnline();
 
     std::minstd_rand random;
     Figure figure(state, "ms", 0.5, 0.99);
