@@ -93,21 +93,16 @@ void CLabelDisplay::repaintScreenPrimitive(QPainter& painter)
     else
         painter.fillRect(rect(), kDisabledBackground);
 
-    if (isEnabled())
-        return;
     drawFrame(&painter);
-    if (m_greyOnDisable) {
-        painter.setPen(kDisabledText);
-        const QRectF area = contentsRect().marginsRemoved(QMargins() + margin());
-        painter.drawText(area, int(alignment()), text());
-    }
+    if (!isEnabled() && !m_greyOnDisable)
+        return;
+    // Not left to QLabel, which lays out a whole text document for a label that can take the focus.
+    painter.setPen(isEnabled() ? palette().color(foregroundRole()) : kDisabledText);
+    painter.drawText(QRectF(contentsRect().marginsRemoved(QMargins() + margin())), int(alignment()), text());
 }
 
-void CLabelDisplay::paintEvent(QPaintEvent* event)
+void CLabelDisplay::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     repaintScreenPrimitive(painter);
-    painter.end();
-    if (isEnabled())
-        QLabel::paintEvent(event);
 }

@@ -29,7 +29,6 @@ public:
 
     /// Repaints, on `background` if one is given and else on the label's own again.
     void updateErasePixmap(const QPixmap* background = nullptr);
-    /// Everything but the text of an enabled label, which QLabel draws.
     void repaintScreenPrimitive(QPainter& painter);
 
 signals:
