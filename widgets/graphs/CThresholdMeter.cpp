@@ -71,7 +71,21 @@ void CThresholdMeter::setCurrentImage(int image)
 void CThresholdMeter::setCombinedImage(const QPixmap& image)
 {
     m_image = image;
+    noteCoverage();
     updateErasePixmap();
+}
+
+void CThresholdMeter::setnSubImages(int count)
+{
+    m_subImageCount = count;
+    noteCoverage();
+}
+
+void CThresholdMeter::noteCoverage()
+{
+    const bool coversParent = m_currentImage < m_subImageCount && !m_image.hasAlpha() && m_image.width() >= width() &&
+                              m_image.height() / m_subImageCount >= height();
+    setAttribute(Qt::WA_OpaquePaintEvent, coversParent);
 }
 
 void CThresholdMeter::adjustParams()
@@ -79,6 +93,7 @@ void CThresholdMeter::adjustParams()
     if (!m_image.isNull() && m_subImageCount > 0)
         setFixedSize(m_image.width(), m_image.height() / m_subImageCount);
     setCurrentImage(kOff);
+    noteCoverage();
 }
 
 void CThresholdMeter::polish()

@@ -39,7 +39,7 @@ public:
 
 public slots:
     void setCombinedImage(const QPixmap& image);
-    void setnSubImages(int count) { m_subImageCount = count; }
+    void setnSubImages(int count);
     void setThresholdLevel(int code) { m_thresholdLevel = uint16_t(code); }
     // These three count from the next connection.
     void setStateNamedAddress(const QString& name) { m_stateAddress = name; }
@@ -58,6 +58,8 @@ protected:
 
 private:
     void setupMeterThresholdTable();
+    /// With an opaque image the lamp repaints without its parent, which matters where there are many.
+    void noteCoverage();
     void follow(QPointer<CSimpleNotifier>& notifier, const QString& name, const char* slot);
 
     QPixmap m_image;
