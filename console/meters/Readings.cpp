@@ -29,10 +29,12 @@ Readings::Bytes Readings::meterBytes(int level, int peak)
 void Readings::subscribe(TMemProxyBasic& proxy, Cell source)
 {
     m_subscriptions.insert_or_assign(&proxy, Subscription{GuardedProxy(proxy), source});
+    m_atRest = false;
 }
 
 void Readings::restart()
 {
+    m_atRest = false;
     for (auto& [proxy, subscription] : m_subscriptions) {
         subscription.resting = false;
         subscription.peak.reset();
@@ -41,6 +43,8 @@ void Readings::restart()
 
 void Readings::tick()
 {
+    if (m_atRest)
+        return;
     std::erase_if(m_subscriptions, [](const auto& entry) { return !entry.second.proxy; });
     if (!m_fed)
         deliver(takeReadings());
@@ -72,6 +76,7 @@ std::vector<Readings::Delivery> Readings::takeReadings()
             deliveries.push_back({proxy, source, meterBytes(restingCode(source), restingCode(source))});
         subscription.resting = !online;
     }
+    m_atRest = !online && deliveries.empty();
     return deliveries;
 }
 

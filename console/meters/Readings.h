@@ -30,7 +30,7 @@ public:
 
     void subscribe(TMemProxyBasic& proxy, Cell source);
     void unsubscribe(TMemProxyBasic& proxy) { m_subscriptions.erase(&proxy); }
-    /// Has every meter sent back to rest, unless the editor is online.
+    /// Call when the online state has changed. Unless the editor is online, every meter is sent back to rest.
     void restart();
     /// Call every kTickInterval.
     void tick();
@@ -62,6 +62,8 @@ private:
     std::unordered_map<TMemProxyBasic*, Subscription> m_subscriptions;
     QElapsedTimer m_sinceStart;
     int64_t m_ticksOnline = 0;
+    /// Offline, and every meter has been told: the ticks have nothing to do until that changes.
+    bool m_atRest = false;
     bool m_fed = false;
 };
 
