@@ -25,12 +25,12 @@ public:
     /// Whether both ports are open.
     bool isAttached();
     SimulatedDesk& desk() { return *m_desk; }
+    /// Hands a system-exclusive message, with its leading 0xF0, to the client of the input port.
+    void deliver(std::span<const uint8_t> message);
     /// Ends the desk's thread, and with it the last delivery. Only after the ports have been closed.
     void switchOff() { m_desk.reset(); }
 
 private:
-    void deliver(std::span<const uint8_t> message);
-
     std::mutex m_mutex;
     /// Set while the input port is open.
     ComPtr<IMPEventFilter> m_listener;

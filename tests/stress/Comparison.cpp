@@ -1,0 +1,95 @@
+#include "tests/stress/Comparison.h"
+
+#include "memapi/MemoryAccess.h"
+#include "memapi/TMemProxy.h"
+
+#include <QLineEdit>
+
+namespace {
+
+/// By their paths, which count among equal names: the order of children changes when one is raised.
+using Controls = std::map<QString, QWidget*>;
+
+bool isControl(QWidget& widget)
+{
+    return dynamic_cast<TMemProxy*>(&widget) || qobject_cast<QLabel*>(&widget) || qobject_cast<QLineEdit*>(&widget);
+}
+
+void collectShown(const QWidget& parent, const QString& parentPath, Controls& controls)
+{
+    QHash<QString, int> namesakes;
+    for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isHidden() || child->isWindow())
+            continue;
+        const QString name = child->objectName().isEmpty() ? child->metaObject()->className() : child->objectName();
+        const QString path = parentPath + '/' + name + '#' + QString::number(namesakes[name]++);
+        if (isControl(*child))
+            controls[path] = child;
+        collectShown(*child, path, controls);
+    }
+}
+
+Controls shownControls(const QWidget& window)
+{
+    Controls controls;
+    collectShown(window, {}, controls);
+    return controls;
+}
+
+QString stateOf(QWidget& control)
+{
+    QString state = control.isEnabled() ? "enabled" : "disabled";
+    if (const auto* proxy = dynamic_cast<TMemProxy*>(&control); proxy && proxy->isBound())
+        state += QString(" at %1/%2/%3").arg(proxy->element).arg(proxy->parameter).arg(proxy->channel);
+    for (const char* property : {"text", "value", "checked"}) {
+        if (const QVariant value = control.property(property); value.isValid())
+            state += QString(" %1 '%2'").arg(property, value.toString());
+    }
+    return state;
+}
+
+QImage pictureOf(QWidget& control)
+{
+    QImage picture(control.size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    if (!control.inherits("TBoundMeter") && !picture.isNull())
+        control.render(&picture, {}, {}, {});
+    return picture;
+}
+
+} // namespace
+
+QStringList controlsOffTheirCells(QWidget& window)
+{
+    QStringList faults;
+    for (const auto& [path, control] : shownControls(window)) {
+        const auto* proxy = dynamic_cast<TMemProxy*>(control);
+        // A head amp's dial finds its cell through the input patch.
+        const bool showsOwnCell =
+            (control->inherits("CDial") || control->inherits("CFader")) && !control->inherits("C48VDial");
+        if (!showsOwnCell || !proxy->isBound())
+            continue;
+        if (const int held = readValue(*proxy->memAPI(), proxy->address()); control->property("value") != held)
+            faults << QString("%1 is %2, but its cell holds %3").arg(path, stateOf(*control)).arg(held);
+    }
+    return faults;
+}
+
+QStringList differences(QWidget& used, QWidget& fresh)
+{
+    QStringList faults;
+    Controls twins = shownControls(fresh);
+    for (const auto& [path, control] : shownControls(used)) {
+        const auto twin = twins.extract(path);
+        if (!twin)
+            faults << path + " should be hidden";
+        else if (const QString state = stateOf(*control), due = stateOf(*twin.mapped());
+                 state != due && !control->inherits("TBoundMeter"))
+            faults << QString("%1 is %2, not %3").arg(path, state, due);
+        else if (pictureOf(*control) != pictureOf(*twin.mapped()))
+            faults << path + " is painted wrongly";
+    }
+    for (const auto& [path, twin] : twins)
+        faults << path + " should be shown";
+    return faults;
+}

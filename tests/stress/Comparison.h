@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// Both give one line for each fault.
+
+/// The dials and faders in a window whose value is not that of their cell.
+QStringList controlsOffTheirCells(QWidget& window);
+/// The controls of a used window that are bound, shown, enabled or painted otherwise than those of a fresh one.
+/// Meters move by themselves, so their pictures do not count.
+QStringList differences(QWidget& used, QWidget& fresh);

@@ -1,0 +1,116 @@
+#include "tests/stress/Heap.h"
+#include "tests/stress/Monkey.h"
+#include "tests/stress/StressTest.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Changes parameters at the desk, on a thread of its own, for as long as the result lives.
+std::jthread operate(SimulatedDesk& desk, Chance chance)
+{
+    return std::jthread([&desk, chance](const std::stop_token& stop) mutable {
+        // About as fast as a cable would carry the changes.
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(2ms)) {
+            const Console::Cell cell = anyCell(chance);
+            desk.setValue(cell, anyValue(chance, cell));
+        }
+    });
+}
+
+class LoadTest : public StressTest {
+protected:
+    void openEveryWindow()
+    {
+        for (const QString& item : windowItems())
+            choose(item);
+    }
+
+    /// Most windows only hide when they are closed.
+    void destroyClosedWindows()
+    {
+        for (const QMdiSubWindow* frame : workspace().subWindowList())
+            frame->widget()->deleteLater();
+        settle();
+        EXPECT_TRUE(waitUntil([this] { return workspace().subWindowList().isEmpty(); }));
+    }
+
+    /// Opens or closes a window, and takes back what would leave the monkey with nothing to do.
+    void changeWindows()
+    {
+        constexpr int kCrowd = 4;
+        window().show();
+        if (QAction* attach = menuItem("Options/Attach Simulated Desk"); !attach->isChecked())
+            attach->trigger();
+        if (const QList<QWidget*> shown = editors(); m_chance.below(kCrowd) + 1 < shown.size())
+            services().CloseEditorWindow(m_chance.among(shown));
+        menuItem(m_chance.among(windowItems()))->trigger();
+    }
+
+    void letMonkeyPlay(int steps)
+    {
+        constexpr int kStepsBetweenWindows = 25;
+        Monkey monkey(window(), m_chance, m_folder.filePath("monkey.vx9t"));
+        const std::jthread deskOperator = operate(desk(), m_chance.fork());
+        for (int step = 0; step < steps && !HasFailure(); ++step) {
+            showLife();
+            if (m_chance.oneIn(kStepsBetweenWindows))
+                monkey.perform([this] { changeWindows(); });
+            monkey.step();
+        }
+        monkey.leave();
+        window().show();
+    }
+};
+
+} // namespace
+
+TEST_F(LoadTest, RandomInputWhileTheDeskIsBusyLeavesEveryControlTrue)
+{
+    repeat(1, [this] {
+        letMonkeyPlay(600);
+        // The desk may have more to say than has arrived yet.
+        memory().MAPI_setOnline(kConsoleReachable);
+        openEveryWindow();
+        expectCellsInRange();
+        expectWindowsShowMemory();
+        showOnly({});
+        memory().MAPI_setOnline(kOnline);
+    });
+}
+
+TEST_F(LoadTest, OpeningAndClosingEveryWindowLeavesMemoryFlat)
+{
+    constexpr int kWarmUpRounds = 2;
+    /// Less than a single widget, or a few bytes of each strip.
+    constexpr int64_t kLargestUsualGain = 256;
+    /// Caches fill and expire, and tables grow by leaps.
+    constexpr int64_t kLargestTotalGain = 2 << 20;
+
+    const auto openAndClose = [this] {
+        openEveryWindow();
+        closeAllWindows();
+        destroyClosedWindows();
+        return liveHeapBytes();
+    };
+    int64_t heap = 0;
+    for (int round = 0; round < kWarmUpRounds; ++round)
+        heap = openAndClose();
+
+    std::vector<int64_t> gains;
+    gains.reserve(scaled(5));
+    repeat(5, [&] {
+        const int64_t before = std::exchange(heap, openAndClose());
+        gains.push_back(heap - before);
+    });
+    std::cout << testing::PrintToString(gains) << heap << '\n';
+
+    EXPECT_LE(std::reduce(gains.begin(), gains.end()), kLargestTotalGain);
+    std::ranges::sort(gains);
+    EXPECT_LE(gains[gains.size() / 2], kLargestUsualGain);
+}

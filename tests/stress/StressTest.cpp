@@ -1,0 +1,183 @@
+#include "tests/stress/StressTest.h"
+
+#include "console/model/Catalogue.h"
+#include "interfaces/IEditorExtensions.h"
+#include "interfaces/IGenericEditorPluginInterface.h"
+#include "tests/stress/Comparison.h"
+
+#include <QMenu>
+
+#include <csignal>
+
+using namespace Console;
+
+namespace {
+
+/// Longer than any wait of a test, so that only a deadlock or an endless loop meets it.
+constexpr unsigned kHangSeconds = 180;
+constexpr int kSavedFields = 4;
+
+int setting(const char* variable)
+{
+    return std::max(qEnvironmentVariableIntValue(variable), 1);
+}
+
+void collectItems(const QString& path, const QMenu& menu, QStringList& paths)
+{
+    for (const QAction* item : menu.actions()) {
+        const QString text = item->text().remove('&');
+        if (item->menu())
+            collectItems(path + '/' + text, *item->menu(), paths);
+        else if (!item->isSeparator() && !text.startsWith("Close"))
+            paths << path + '/' + text;
+    }
+}
+
+void forEachCell(const std::function<void(const IMemAPI::TSingleBaseAddress&)>& visit)
+{
+    for (const Element& element : catalogue().elements()) {
+        for (int position = 0; position < element.cellCount(); ++position) {
+            const Cell cell = element.cellAt(position);
+            visit({int16_t(cell.element), int16_t(cell.channel), int16_t(cell.parameter)});
+        }
+    }
+}
+
+} // namespace
+
+StressTest::StressTest() : m_seed(setting("VX9T_STRESS_SEED"))
+{
+    std::cout << "VX9T_STRESS_SEED=" << m_seed << std::endl;
+    std::signal(SIGALRM, [](int) { std::abort(); });
+    showLife();
+    start();
+    waitUntilOnline();
+}
+
+StressTest::~StressTest()
+{
+    showLife();
+    quit();
+    alarm(0);
+}
+
+int StressTest::scaled(int count)
+{
+    return count * setting("VX9T_STRESS_SCALE");
+}
+
+void StressTest::showLife()
+{
+    alarm(kHangSeconds);
+}
+
+void StressTest::repeat(int rounds, const std::function<void()>& round)
+{
+    for (int number = 1; number <= scaled(rounds) && !HasFailure(); ++number) {
+        SCOPED_TRACE("round " + std::to_string(number));
+        showLife();
+        round();
+    }
+}
+
+QStringList StressTest::windowItems()
+{
+    QStringList paths;
+    collectItems("Windows", *menuItem("Windows")->menu(), paths);
+    return paths;
+}
+
+void StressTest::showOnly(const QStringList& items)
+{
+    closeAllWindows();
+    for (const QString& item : items)
+        choose(item);
+}
+
+QByteArray StressTest::savedLayout()
+{
+    QByteArray layout;
+    QDataStream stream(&layout, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_3_3);
+    services().SaveWindowLayout(stream);
+    return layout;
+}
+
+std::vector<int> StressTest::memoryContent()
+{
+    const TMemoryLock lock(memory());
+    std::vector<int> values;
+    forEachCell([&](const auto& cell) { values.push_back(readValue(memory(), cell)); });
+    return values;
+}
+
+void StressTest::expectCellsInRange()
+{
+    const TMemoryLock lock(memory());
+    forEachCell([&](const auto& cell) {
+        const int value = readValue(memory(), cell);
+        if (value < minimumValue(memory(), cell) || value > maximumValue(memory(), cell))
+            ADD_FAILURE() << "Cell " << cell.element << '/' << cell.parameter << '/' << cell.channel << " is " << value;
+    });
+}
+
+std::unique_ptr<QWidget> StressTest::twinOf(QWidget& editor, int index)
+{
+    auto& original = dynamic_cast<IEditorExtensions&>(editor);
+    IGenericEditorPluginInterface* addOn = nullptr;
+    original.GetAddOn(&addOn);
+    QVariant state;
+    original.SavePrivateData(&state);
+
+    std::unique_ptr<QWidget> twin(addOn->CreateEditor(index, nullptr));
+    twin->setFont(editor.font());
+    twin->setAttribute(Qt::WA_DontShowOnScreen);
+    IEditorExtensions& extensions = *addOn->GetEditorExtensions(twin.get(), nullptr);
+    extensions.SetMemAPI(&memory());
+    extensions.RestorePrivateData(&state);
+    twin->show();
+    settle();
+    return twin;
+}
+
+void StressTest::expectWindowsShowMemory()
+{
+    settle();
+    QDataStream layout(savedLayout());
+    layout.setVersion(QDataStream::Qt_3_3);
+    for (QWidget* editor : editors()) {
+        showLife();
+        QVariant fields[kSavedFields];
+        for (QVariant& field : fields)
+            layout >> field;
+        const std::unique_ptr twin = twinOf(*editor, fields[0].toString().section(';', 0, 0).toInt());
+
+        // A pressed button and the text of a moved fader linger for a moment.
+        QStringList faults;
+        EXPECT_TRUE(waitUntil([&] {
+            if (QWidget* focused = QApplication::focusWidget())
+                focused->clearFocus();
+            faults = controlsOffTheirCells(*editor) + differences(*editor, *twin);
+            return faults.isEmpty();
+        })) << qPrintable(editor->windowTitle() + ":\n" + faults.join('\n'));
+    }
+}
+
+Cell anyCell(Chance& chance)
+{
+    // The small elements hold the modes and the selection, on which most else depends.
+    const bool byElement = chance.oneIn(4);
+    for (const int index = chance.below(catalogue().cellCount());;) {
+        const Element& element = catalogue().element(chance.below(Elements::kCount));
+        if (byElement && element.cellCount() > 0)
+            return element.cellAt(chance.below(element.cellCount()));
+        if (index >= element.firstIndex && index < element.firstIndex + element.cellCount())
+            return element.cellAt(index - element.firstIndex);
+    }
+}
+
+int anyValue(Chance& chance, Cell cell)
+{
+    const ParameterType& type = catalogue().parameterOf(cell).type;
+    return chance.oneIn(8) ? chance.awkwardNumber() : chance.between(type.minimum, type.maximum);
+}
