@@ -14,6 +14,18 @@ namespace {
 
 /// For a window that was saved with a height of one pixel.
 constexpr int kFallbackHeight = 100;
+/// As far as a window system's coordinates reach.
+constexpr QRect kPlane{QPoint{INT16_MIN, INT16_MIN}, QPoint{INT16_MAX, INT16_MAX}};
+
+/// Nothing for a rectangle that no window can have had. Such a window opens where a new one would.
+std::optional<QRect> usablePlacement(QRect saved)
+{
+    if (!kPlane.contains(saved.topLeft()) || !kPlane.contains(saved.bottomRight()) || saved.isEmpty())
+        return std::nullopt;
+    if (saved.top() == saved.bottom())
+        saved.setHeight(kFallbackHeight);
+    return saved;
+}
 
 } // namespace
 
@@ -141,10 +153,8 @@ bool CUserInterfaceServer::UI_reopenSavedEditorWindows()
 
 void CUserInterfaceServer::reopen(const SavedWindow& saved)
 {
-    QRect geometry = saved.geometry;
-    if (geometry.top() == geometry.bottom())
-        geometry.setHeight(kFallbackHeight);
-    QWidget* window = openByKey(saved.key, &geometry, NS_Utilities::kControlBit);
+    const std::optional placement = usablePlacement(saved.geometry);
+    QWidget* window = openByKey(saved.key, placement ? &*placement : nullptr, NS_Utilities::kControlBit);
     if (auto* privateData = dynamic_cast<IPersistPrivateData*>(window); privateData && m_workspace) {
         const TMemoryLock lock(*m_component.memory());
         privateData->RestorePrivateData(&saved.privateState);

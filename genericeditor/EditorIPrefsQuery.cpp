@@ -1,6 +1,7 @@
 #include "genericeditor/EditorIPrefsQuery.h"
 
 #include "genericeditor/CompIMPInitialise.h"
+#include "genericeditor/StoredVariant.h"
 #include "memapi/MemoryAccess.h"
 #include "widgets/controls/CDummy.h"
 
@@ -110,8 +111,8 @@ HRESULT EditorIPrefsQuery::ReadPreferences(QDataStream& stream)
     quint32 count = 0;
     for (stream >> count; count > 0; --count) {
         qint32 id = 0;
-        QVariant value;
-        if ((stream >> id >> value).status() != QDataStream::Ok)
+        const QVariant value = readStoredVariant(stream >> id);
+        if (stream.status() != QDataStream::Ok)
             break;
         selectedSet()[id] = value;
     }

@@ -1,5 +1,7 @@
 #include "genericeditor/WindowLayout.h"
 
+#include "genericeditor/StoredVariant.h"
+
 #include <QDataStream>
 
 QString windowKey(int index, const QUuid& addOnId)
@@ -18,8 +20,10 @@ void writeLayout(QDataStream& stream, const WindowLayout& layout)
 WindowLayout readLayout(QDataStream& stream)
 {
     for (WindowLayout layout;;) {
-        QVariant key, geometry, privateState, windowState;
-        stream >> key >> geometry >> privateState >> windowState;
+        const QVariant key = readStoredVariant(stream);
+        const QVariant geometry = readStoredVariant(stream);
+        const QVariant privateState = readStoredVariant(stream);
+        const QVariant windowState = readStoredVariant(stream);
         if (stream.status() != QDataStream::Ok || key.toString().isNull())
             return layout;
         layout.push_back({key.toString(), geometry.toRect(), privateState, windowState.toUInt()});

@@ -94,6 +94,23 @@ TEST_F(EditorLayout, OpensWhatItCanOfADamagedOne)
     EXPECT_THAT(shown(), ElementsAre(kSingle));
 }
 
+TEST_F(EditorLayout, TakesNestedStatesButBelievesNoAbsurdCountDepthOrPlace)
+{
+    const QRect farAway(QPoint(0, INT_MAX), QPoint(INT_MIN, INT_MAX));
+    const QVariant note = QVariantMap{{"columns", QVariantList{1, 2.5, QStringList{"a", "b"}}}};
+    const QByteArray good = record(key(kMany), farAway, note);
+
+    QByteArray endlessList = record(QVariantList{}, {});
+    endlessList.replace(5, 4, "\x7F\xFF\xFF\xFF");
+    const QByteArray listOfOne = record(QVariantList{0}, {}).first(9);
+    for (const QByteArray& bad : {endlessList, listOfOne.repeated(100'000)}) {
+        load(good + bad);
+        ASSERT_THAT(shown(), ElementsAre(kMany));
+        EXPECT_EQ(activeEditor()->property("note"), note);
+        EXPECT_EQ(activeEditor()->size(), QSize(300, 200));
+    }
+}
+
 TEST_F(EditorLayout, ComesBackWithThePage)
 {
     QWidget* area = hostArea();

@@ -103,8 +103,8 @@ TEST_F(BadInputTest, ADamagedDocumentIsRefusedAndChangesNothing)
     const QByteArray layout = savedLayout();
 
     repeat(300, [&] {
-        if (const QByteArray damaged = m_chance.mutated(document);
-            !damaged.sliced(std::min<qsizetype>(4, damaged.size())).startsWith(document.sliced(4))) {
+        // The stream may go on after the document, so damage behind its end is none.
+        if (const QByteArray damaged = m_chance.mutated(document); !damaged.mid(4).startsWith(document.mid(4))) {
             EXPECT_FALSE(load(damaged));
         }
     });

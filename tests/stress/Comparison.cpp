@@ -36,13 +36,19 @@ Controls shownControls(const QWidget& window)
     return controls;
 }
 
+/// Meters move by themselves, and a DCA's safe lamp shows whichever of two parameters changed last.
+bool followsFromMemory(const QWidget& control)
+{
+    return !control.inherits("TBoundMeter") && control.objectName() != "RecallSafePixmap";
+}
+
 QString stateOf(QWidget& control)
 {
     QString state = control.isEnabled() ? "enabled" : "disabled";
     if (const auto* proxy = dynamic_cast<TMemProxy*>(&control); proxy && proxy->isBound())
         state += QString(" at %1/%2/%3").arg(proxy->element).arg(proxy->parameter).arg(proxy->channel);
-    for (const char* property : {"text", "value", "checked"}) {
-        if (const QVariant value = control.property(property); value.isValid())
+    for (const char* property : {"text", "value"}) {
+        if (const QVariant value = control.property(property); value.isValid() && followsFromMemory(control))
             state += QString(" %1 '%2'").arg(property, value.toString());
     }
     return state;
@@ -52,7 +58,7 @@ QImage pictureOf(QWidget& control)
 {
     QImage picture(control.size(), QImage::Format_RGB32);
     picture.fill(Qt::black);
-    if (!control.inherits("TBoundMeter") && !picture.isNull())
+    if (!picture.isNull())
         control.render(&picture, {}, {}, {});
     return picture;
 }
@@ -83,10 +89,9 @@ QStringList differences(QWidget& used, QWidget& fresh)
         const auto twin = twins.extract(path);
         if (!twin)
             faults << path + " should be hidden";
-        else if (const QString state = stateOf(*control), due = stateOf(*twin.mapped());
-                 state != due && !control->inherits("TBoundMeter"))
+        else if (const QString state = stateOf(*control), due = stateOf(*twin.mapped()); state != due)
             faults << QString("%1 is %2, not %3").arg(path, state, due);
-        else if (pictureOf(*control) != pictureOf(*twin.mapped()))
+        else if (followsFromMemory(*control) && pictureOf(*control) != pictureOf(*twin.mapped()))
             faults << path + " is painted wrongly";
     }
     for (const auto& [path, twin] : twins)

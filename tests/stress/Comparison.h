@@ -9,5 +9,4 @@ class QWidget;
 /// The dials and faders in a window whose value is not that of their cell.
 QStringList controlsOffTheirCells(QWidget& window);
 /// The controls of a used window that are bound, shown, enabled or painted otherwise than those of a fresh one.
-/// Meters move by themselves, so their pictures do not count.
 QStringList differences(QWidget& used, QWidget& fresh);

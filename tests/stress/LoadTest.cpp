@@ -63,8 +63,8 @@ protected:
                 monkey.perform([this] { changeWindows(); });
             monkey.step();
         }
-        monkey.leave();
         window().show();
+        monkey.leave();
     }
 };
 
@@ -87,10 +87,9 @@ TEST_F(LoadTest, RandomInputWhileTheDeskIsBusyLeavesEveryControlTrue)
 TEST_F(LoadTest, OpeningAndClosingEveryWindowLeavesMemoryFlat)
 {
     constexpr int kWarmUpRounds = 2;
-    /// Less than a single widget, or a few bytes of each strip.
-    constexpr int64_t kLargestUsualGain = 256;
-    /// Caches fill and expire, and tables grow by leaps.
-    constexpr int64_t kLargestTotalGain = 2 << 20;
+    // Qt's tables of objects are hashed by address, and gain a few kilobytes a round until every bucket has been full.
+    constexpr int64_t kLargestUsualGain = 12 << 10;
+    constexpr int64_t kLargestTotalGain = 512 << 10;
 
     const auto openAndClose = [this] {
         openEveryWindow();

@@ -46,6 +46,7 @@ void Monkey::leave()
         release();
         while (&front() != &m_window)
             front().close();
+        activateFront();
     });
 }
 
@@ -63,6 +64,7 @@ void Monkey::act()
 {
     if (auto* dialog = qobject_cast<QFileDialog*>(&front()))
         return chooseFile(*dialog);
+    activateFront();
 
     using Action = void (Monkey::*)();
     constexpr Action kWithFreeHand[] = {&Monkey::press,     &Monkey::press, &Monkey::press, &Monkey::doubleClick,
@@ -87,6 +89,15 @@ QWidget& Monkey::front() const
             return *widget;
     }
     return m_window;
+}
+
+void Monkey::activateFront()
+{
+    // Off the screen there is no window manager to do this when a dialog or a popup has gone.
+    if (QWidget& top = front(); top.isVisible() && QGuiApplication::focusWindow() != top.windowHandle()) {
+        top.windowHandle()->requestActivate();
+        QCoreApplication::processEvents();
+    }
 }
 
 void Monkey::aim()

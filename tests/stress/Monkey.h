@@ -31,6 +31,7 @@ private:
 
     /// The popup, dialog or window that takes input.
     QWidget& front() const;
+    void activateFront();
     /// Puts the pointer on one of the widgets in view, each as likely as the next however small it is.
     void aim();
     Qt::KeyboardModifiers anyModifiers();

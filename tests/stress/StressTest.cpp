@@ -160,6 +160,8 @@ void StressTest::expectWindowsShowMemory()
             faults = controlsOffTheirCells(*editor) + differences(*editor, *twin);
             return faults.isEmpty();
         })) << qPrintable(editor->windowTitle() + ":\n" + faults.join('\n'));
+        if (HasFailure())
+            return;
     }
 }
 
