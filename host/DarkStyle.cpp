@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPainter>
 
@@ -15,6 +16,9 @@ constexpr int kTitleFontSize = 13;
 constexpr int kTitleBarHeight = 24;
 constexpr int kFrameWidth = 4;
 constexpr int kScrollBarExtent = 12;
+constexpr int kMessageIconSize = 32;
+constexpr int kMessageGlyphSize = 22;
+constexpr QSize kFileDialogSize{760, 460};
 constexpr QSize kAccentSize{3, 12};
 constexpr qreal kGlyphSize = 8;
 constexpr qreal kCornerRadius = 3;
@@ -60,6 +64,37 @@ void drawButtonGlyph(QPainter& painter, QStyle::SubControl button, const QRect& 
     }
 }
 
+QIcon messageIcon(const QString& glyph, const QColor& colour)
+{
+    const qreal scale = qApp->devicePixelRatio();
+    const QRect disc(0, 0, kMessageIconSize, kMessageIconSize);
+    QPixmap picture(disc.size() * scale);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(disc);
+    painter.setPen(Theme::kWell);
+    painter.setFont(Theme::font(kMessageGlyphSize, QFont::Bold));
+    painter.drawText(disc, Qt::AlignCenter, glyph);
+    painter.end();
+    return picture;
+}
+
+/// The dialog has measured itself and its columns with the controls' small font.
+void makeRoomForReading(QFileDialog& dialog)
+{
+    dialog.resize(kFileDialogSize);
+    if (auto* columns = dialog.findChild<QHeaderView*>()) {
+        columns->setStretchLastSection(false);
+        columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+        columns->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
+
 } // namespace
 
 void DarkStyle::install()
@@ -93,6 +128,34 @@ void DarkStyle::polish(QWidget* widget)
     QProxyStyle::polish(widget);
     if (qobject_cast<QMessageBox*>(widget) || qobject_cast<QFileDialog*>(widget))
         widget->setFont(Theme::font(kReadingFontSize));
+    if (qobject_cast<QFileDialog*>(widget))
+        widget->installEventFilter(this);
+}
+
+bool DarkStyle::eventFilter(QObject* watched, QEvent* event)
+{
+    // Not in polish(), after which the dialog still restores its last layout.
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(watched))
+            makeRoomForReading(*dialog);
+    }
+    return QProxyStyle::eventFilter(watched, event);
+}
+
+QIcon DarkStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    switch (icon) {
+    case SP_MessageBoxInformation:
+        return messageIcon("i", Theme::kBlue);
+    case SP_MessageBoxQuestion:
+        return messageIcon("?", Theme::kBlue);
+    case SP_MessageBoxWarning:
+        return messageIcon("!", Theme::kAmber);
+    case SP_MessageBoxCritical:
+        return messageIcon("!", Theme::kRed);
+    default:
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
 }
 
 int DarkStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
@@ -102,6 +165,8 @@ int DarkStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
         return kTitleBarHeight;
     case PM_MdiSubWindowFrameWidth:
         return kFrameWidth;
+    case PM_MessageBoxIconSize:
+        return kMessageIconSize;
     case PM_ScrollBarExtent:
         return kScrollBarExtent;
     default:

@@ -22,6 +22,9 @@ QPalette gridPalette()
     palette.setColor(QPalette::Highlight, Theme::kBlue);
     palette.setColor(QPalette::HighlightedText, Theme::kWell);
     palette.setColor(QPalette::BrightText, Qt::white);
+    // The frame's outer line, without which the grid would melt into the panel that it opens over.
+    palette.setColor(QPalette::Light, Theme::kDim);
+    palette.setColor(QPalette::Shadow, Theme::kDim);
     return palette;
 }
 
