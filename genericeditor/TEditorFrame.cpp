@@ -41,6 +41,9 @@ TEditorFrame::TEditorFrame(QMdiArea& workspace, QWidget& editor, bool toolWindow
 {
     const QMargins margins = frameMargins(*style());
     const QSize editorSize = firstSize(editor, workspace.maximumViewportSize().shrunkBy(margins));
+    // Or activating the frame would put the caret into the editor's first field, for a stray key to change.
+    if (editor.focusPolicy() == Qt::NoFocus)
+        editor.setFocusPolicy(Qt::ClickFocus);
     editor.hide();
     setWidget(&editor);
     resize(editorSize.grownBy(margins));
@@ -111,6 +114,16 @@ void TEditorFrame::fitAround(QSize editorSize)
     resize(editorSize.expandedTo(widget()->minimumSize()).grownBy(contentsMargins()));
 }
 
+void TEditorFrame::followEditorSize()
+{
+    const QRect room(QPoint(), mdiArea()->maximumViewportSize());
+    const bool wasInView = room.contains(geometry());
+    fitAround(widget()->size());
+    // An editor that unfolds, or gains a scroll bar, must not grow out of the workspace.
+    if (wasInView)
+        move(std::max(0, std::min(x(), room.width() - width())), std::max(0, std::min(y(), room.height() - height())));
+}
+
 void TEditorFrame::followMaximumSize()
 {
     if (widget() && !isMinimized())
@@ -121,6 +134,10 @@ bool TEditorFrame::event(QEvent* event)
 {
     if (event->type() == QEvent::LayoutRequest)
         followMaximumSize();
+    // When a dialog ends and nothing had the focus, Qt gives it to the oldest editor, which then covers this one.
+    if (event->type() == QEvent::WindowDeactivate && !window()->focusWidget() && mdiArea() &&
+        shownIn(*mdiArea()).endsWith(this))
+        widget()->setFocus();
     return QMdiSubWindow::event(event);
 }
 
@@ -135,7 +152,7 @@ bool TEditorFrame::eventFilter(QObject* watched, QEvent* event)
     else if (event->type() == QEvent::ParentChange && widget()->parentWidget() != this)
         retire();
     else if (event->type() == QEvent::Resize && isVisible() && !isMaximized() && widget()->isVisible())
-        fitAround(widget()->size());
+        followEditorSize();
     return QMdiSubWindow::eventFilter(watched, event);
 }
 

@@ -32,6 +32,7 @@ protected:
 private:
     QPoint scrollOffset() const;
     void fitAround(QSize editorSize);
+    void followEditorSize();
     void followMaximumSize();
     void withdraw();
     void retire();

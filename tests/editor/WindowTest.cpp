@@ -47,6 +47,20 @@ TEST_F(EditorWindows, ASingleInstanceIsRaisedAndOthersMultiply)
     EXPECT_TRUE(fresh && !closed);
 }
 
+TEST_F(EditorWindows, TheTopWindowStaysOnTopAfterADialogThoughNothingHadTheFocus)
+{
+    open(kMany);
+    QApplication::focusWidget()->clearFocus();
+    QDialog dialog(&window());
+    for (QWidget* next : std::initializer_list<QWidget*>{&dialog, &window()}) {
+        next->show();
+        next->activateWindow();
+        ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == next; }));
+    }
+    settle();
+    EXPECT_THAT(shown(), ElementsAre(kSingle, kMany));
+}
+
 TEST_F(EditorWindows, AKeptWindowComesBackWhereItWas)
 {
     const QPointer kept = open(kKept);
@@ -127,9 +141,11 @@ TEST_F(EditorWindows, TheFrameFollowsItsEditor)
     const QPointer frame = frameOf(editor);
     editor->resize(420, 130);
     EXPECT_EQ(frame->contentsRect().size(), QSize(420, 130));
+    frame->move(0, workspace().viewport()->height() - frame->height());
     editor->setFixedSize(200, 310);
     settle();
     EXPECT_EQ(frame->contentsRect().size(), QSize(200, 310));
+    EXPECT_EQ(frame->geometry().bottom(), workspace().viewport()->rect().bottom());
     editor->hide();
     EXPECT_THAT(shown(), IsEmpty());
     editor->show();

@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QLibrary>
-#include <QMdiSubWindow>
 #include <QSet>
 
 #include <gmock/gmock.h>
@@ -142,6 +141,7 @@ private:
         QWidget* window = open(editor.addOnId, editor.index);
         ASSERT_TRUE(window && window->isVisible());
         EXPECT_FALSE(window->windowTitle().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), window) << "A stray key would reach a control";
         expectBound(*window);
         expectNothingCutOff(*window);
         EXPECT_GE(colourCount(*window), kFewestColours);
