@@ -87,7 +87,8 @@ public:
         const char* groupRows;
         const char* litImage;
         const char* unlitImage;
-        int bandHeight = 0;
+        /// As the painter of the images draws them.
+        int bandHeight = 9;
     };
 
     struct FaderSection {
@@ -192,7 +193,6 @@ inline constexpr StripBuilder::GroupLamps kInputGroupLamps{
     .groupRows = "80;161",
     .litImage = "txt_groupsafe.png",
     .unlitImage = "txt_groupsafe_back.png",
-    .bandHeight = 9,
 };
 
 /// The lamps of an output strip, which can only join DCA 7 and 8.
