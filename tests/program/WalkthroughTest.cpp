@@ -24,7 +24,7 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class UserSessionTest : public EditorTest {
+class WalkthroughTest : public EditorTest {
 protected:
     void SetUp() override
     {
@@ -36,7 +36,7 @@ protected:
     void TearDown() override
     {
         if (const QString folder = qEnvironmentVariable("VX9T_PICTURES"); !folder.isEmpty())
-            m_desktop.picture().save(folder + "/user-session.png");
+            m_desktop.picture().save(folder + "/walkthrough.png");
     }
 
     QWidget& control(const QString& path)
@@ -108,7 +108,7 @@ private:
     std::optional<Desktop::Program> m_editor;
 };
 
-TEST_F(UserSessionTest, AShowComesBackAsItWasSaved)
+TEST_F(WalkthroughTest, AShowComesBackAsItWasSaved)
 {
     const int closedFader = get("kInputFader/kFader");
     const int flatGain = get("kInputEQ/kEQ2G");
