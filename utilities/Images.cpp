@@ -54,6 +54,13 @@ void drawPartialPixmap(QPainter& painter, const QPoint& cell, const QPixmap& gri
     painter.drawPixmap(destination ? *destination : QPoint(), grid, QRect(corner, size));
 }
 
+void drawBackground(QPainter& painter, const QPixmap& background, const QRegion& region)
+{
+    // Qt shares a tall draw through a ragged clip out among threads, and waking them takes longer than the copying.
+    for (const QRect& part : region)
+        painter.drawPixmap(part.topLeft(), background, part);
+}
+
 QImage applyGreyTransformation(const QPixmap& pixmap)
 {
     return mapPixels(pixmap, [](QRgb pixel) {

@@ -19,6 +19,9 @@ VX9T_EXPORT void drawPartialPixmap(QPainter& painter, const QPoint& cell, const 
                                    const QPoint* destination = nullptr);
 
 /// The opaque grey form in which controls show that they are disabled.
+/// Draws what lies within `region` of an image that is placed at 0, 0.
+VX9T_EXPORT void drawBackground(QPainter& painter, const QPixmap& background, const QRegion& region);
+
 VX9T_EXPORT QImage applyGreyTransformation(const QPixmap& pixmap);
 
 /// A washed-out picture of the widget as it looks now.

@@ -6,6 +6,7 @@
 #include "memapi/CValueRangeProxy.h"
 #include "memapi/MemoryAccess.h"
 #include "platform/appserver/TMarshallEvent.h"
+#include "utilities/Images.h"
 #include "utilities/Theme.h"
 #include "widgets/controls/C48VDial.h"
 
@@ -126,7 +127,7 @@ void selectedChannel::perform_channelChange()
 void selectedChannel::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawPixmap(event->rect(), m_background, event->rect());
+    NS_Utilities::drawBackground(painter, m_background, event->region());
     for (const CSection* section : m_sections) {
         if (section->isHidden() && event->region().intersects(section->geometry()))
             section->drawVacancy(painter);
