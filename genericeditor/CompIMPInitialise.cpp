@@ -8,6 +8,7 @@
 #include "genericeditor/CompISpecifyPropertyPages.h"
 #include "genericeditor/EditorIPrefsQuery.h"
 #include "genericeditor/Module.h"
+#include "genericeditor/TBurstRepainter.h"
 #include "genericeditor/TInputOutput.h"
 #include "memapi/MemoryAccess.h"
 #include "platform/com/IConnectionPoint.h"
@@ -180,6 +181,7 @@ QMdiArea* CompIMPInitialise::workspace(QWidget* parent)
         m_workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         m_workspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         m_workspace->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+        new TBurstRepainter(m_workspace);
     }
     if (memory())
         memory()->MAPI_setWorkspace(m_workspace);
