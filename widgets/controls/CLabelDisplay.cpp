@@ -23,6 +23,15 @@ CLabelDisplay::CLabelDisplay(QWidget* parent, const char* name) : QLabel(parent)
     setTextFormat(Qt::PlainText);
 }
 
+void CLabelDisplay::setText(const QString& text)
+{
+    // A QLabel that can take the focus would build a text document of 10 KB, which this one never draws.
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    QLabel::setText(text);
+    setFocusPolicy(policy);
+}
+
 void CLabelDisplay::setTextNoUnit(const QString& text)
 {
     setText(text.size() < kUnitLength ? text : text.chopped(kUnitLength));
@@ -96,7 +105,6 @@ void CLabelDisplay::repaintScreenPrimitive(QPainter& painter)
     drawFrame(&painter);
     if (!isEnabled() && !m_greyOnDisable)
         return;
-    // Not left to QLabel, which lays out a whole text document for a label that can take the focus.
     painter.setPen(isEnabled() ? palette().color(foregroundRole()) : kDisabledText);
     painter.drawText(QRectF(contentsRect().marginsRemoved(QMargins() + margin())), int(alignment()), text());
 }

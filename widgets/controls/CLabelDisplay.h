@@ -44,7 +44,7 @@ public slots:
     void altDisplayBegin();
     void altDisplayEnd();
     void handle_altDisplayEnd();
-    virtual void setText(const QString& text) { QLabel::setText(text); }
+    virtual void setText(const QString& text);
     /// Leaves out the last two characters.
     virtual void setTextNoUnit(const QString& text);
     void setFocusColor(const QColor&) { setFocusPolicy(Qt::StrongFocus); }
