@@ -142,8 +142,7 @@ void CUserInterfaceServer::buildViewMenu()
     // For a window without layers the menu would open empty.
     QAction* title = view.popup->menuAction();
     const auto followActiveWindow = [this, title] { title->setEnabled(layerHandlerOf(activeEditor())); };
-    // Queued, because a window that is closing may still count as the current one.
-    connect(m_workspace, &QMdiArea::subWindowActivated, title, followActiveWindow, Qt::QueuedConnection);
+    connect(m_workspace, &QMdiArea::subWindowActivated, title, followActiveWindow);
     followActiveWindow();
 }
 

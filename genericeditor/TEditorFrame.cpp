@@ -179,10 +179,13 @@ void TEditorFrame::withdraw()
     const bool wasCurrent = workspace.currentSubWindow() == this;
     hide();
     const QList<TEditorFrame*> others = shownIn(workspace);
-    if (others.isEmpty())
+    if (others.isEmpty()) {
         workspace.setFocus();
-    else if (wasCurrent)
+        // The workspace does not always say so itself when its last window is only hidden.
+        emit workspace.subWindowActivated(nullptr);
+    } else if (wasCurrent) {
         workspace.setActiveSubWindow(others.last());
+    }
 }
 
 void TEditorFrame::retire()
