@@ -3,6 +3,7 @@
 #include "utilities/Threads.h"
 #include "widgets/controls/TypedNumber.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -53,6 +54,12 @@ void CLabelDisplay::handle_altDisplayEnd()
 {
     if (m_alternativeDepth > 0 && --m_alternativeDepth == 0)
         setText(m_normalText);
+}
+
+bool CLabelDisplay::event(QEvent* event)
+{
+    // All that QLabel adds to polishing is the text document that setText() avoids.
+    return event->type() == QEvent::Polish ? QFrame::event(event) : QLabel::event(event);
 }
 
 void CLabelDisplay::mouseDoubleClickEvent(QMouseEvent*)
