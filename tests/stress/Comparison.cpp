@@ -51,6 +51,9 @@ QString stateOf(QWidget& control)
         if (const QVariant value = control.property(property); value.isValid() && followsFromMemory(control))
             state += QString(" %1 '%2'").arg(property, value.toString());
     }
+    // A popup is a button whose state means nothing.
+    if (control.property("checked").toBool() && !control.inherits("CPopup"))
+        state += " on";
     return state;
 }
 

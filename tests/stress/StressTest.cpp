@@ -15,6 +15,8 @@ namespace {
 
 /// Longer than any wait of a test, so that only a deadlock or an endless loop meets it.
 constexpr unsigned kHangSeconds = 180;
+/// A pressed button and the text of a moved fader linger, but not this long.
+constexpr int kLingerMs = 3000;
 constexpr int kSavedFields = 4;
 
 int setting(const char* variable)
@@ -152,16 +154,17 @@ void StressTest::expectWindowsShowMemory()
             layout >> field;
         const std::unique_ptr twin = twinOf(*editor, fields[0].toString().section(';', 0, 0).toInt());
 
-        // A pressed button and the text of a moved fader linger for a moment.
         QStringList faults;
-        EXPECT_TRUE(waitUntil([&] {
+        const QDeadlineTimer lingering(kLingerMs);
+        for (bool lastLook = false; !lastLook;) {
+            lastLook = lingering.hasExpired();
             if (QWidget* focused = QApplication::focusWidget())
                 focused->clearFocus();
+            settle();
             faults = controlsOffTheirCells(*editor) + differences(*editor, *twin);
-            return faults.isEmpty();
-        })) << qPrintable(editor->windowTitle() + ":\n" + faults.join('\n'));
-        if (HasFailure())
-            return;
+            lastLook |= faults.isEmpty();
+        }
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(editor->windowTitle() + ":\n" + faults.join('\n'));
     }
 }
 
