@@ -1,7 +1,7 @@
 #include "tests/stress/Comparison.h"
 
 #include "memapi/MemoryAccess.h"
-#include "memapi/TMemProxy.h"
+#include "widgets/controls/CPopup.h"
 
 #include <QLineEdit>
 
@@ -36,10 +36,16 @@ Controls shownControls(const QWidget& window)
     return controls;
 }
 
-/// Meters move by themselves, and a DCA's safe lamp shows whichever of two parameters changed last.
-bool followsFromMemory(const QWidget& control)
+/// False for the few controls whose look depends on the past, by design.
+bool followsFromMemory(const QWidget& fresh)
 {
-    return !control.inherits("TBoundMeter") && control.objectName() != "RecallSafePixmap";
+    // A DCA's safe lamp shows whichever of two parameters changed last.
+    if (fresh.inherits("TBoundMeter") || fresh.objectName() == "RecallSafePixmap")
+        return false;
+    // A mix's role and a popup keep their text when the cell takes a value for which they have none.
+    const auto* popup = qobject_cast<const CPopup*>(&fresh);
+    return popup ? !popup->isEnabled() || !popup->isBound() || popup->currentSelection() >= 0
+                 : fresh.objectName() != "VariFix";
 }
 
 QString stateOf(QWidget& control)
@@ -48,22 +54,30 @@ QString stateOf(QWidget& control)
     if (const auto* proxy = dynamic_cast<TMemProxy*>(&control); proxy && proxy->isBound())
         state += QString(" at %1/%2/%3").arg(proxy->element).arg(proxy->parameter).arg(proxy->channel);
     for (const char* property : {"text", "value"}) {
-        if (const QVariant value = control.property(property); value.isValid() && followsFromMemory(control))
+        if (const QVariant value = control.property(property); value.isValid())
             state += QString(" %1 '%2'").arg(property, value.toString());
     }
-    // A popup is a button whose state means nothing.
-    if (control.property("checked").toBool() && !control.inherits("CPopup"))
+    // Neither a popup nor a disabled button shows this state.
+    if (control.property("checked").toBool() && control.isEnabled() && !qobject_cast<CPopup*>(&control))
         state += " on";
     return state;
 }
 
-QImage pictureOf(QWidget& control)
+QImage pictureOf(QWidget& control, QSize size)
 {
-    QImage picture(control.size(), QImage::Format_RGB32);
+    QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::black);
-    if (!picture.isNull())
+    // A line edit may be scrolled to anywhere in its text.
+    if (!picture.isNull() && !qobject_cast<QLineEdit*>(&control))
         control.render(&picture, {}, {}, {});
     return picture;
+}
+
+bool paintedAlike(QWidget& used, QWidget& fresh)
+{
+    // A block of sends may come back from being folded one pixel higher than it was built.
+    const QSize common = used.size().boundedTo(fresh.size());
+    return pictureOf(used, common) == pictureOf(fresh, common);
 }
 
 } // namespace
@@ -92,9 +106,11 @@ QStringList differences(QWidget& used, QWidget& fresh)
         const auto twin = twins.extract(path);
         if (!twin)
             faults << path + " should be hidden";
+        else if (!followsFromMemory(*twin.mapped()))
+            continue;
         else if (const QString state = stateOf(*control), due = stateOf(*twin.mapped()); state != due)
             faults << QString("%1 is %2, not %3").arg(path, state, due);
-        else if (followsFromMemory(*control) && pictureOf(*control) != pictureOf(*twin.mapped()))
+        else if (!paintedAlike(*control, *twin.mapped()))
             faults << path + " is painted wrongly";
     }
     for (const auto& [path, twin] : twins)

@@ -107,9 +107,10 @@ TEST_F(LoadTest, OpeningAndClosingEveryWindowLeavesMemoryFlat)
         const int64_t before = std::exchange(heap, openAndClose());
         gains.push_back(heap - before);
     });
-    std::cout << testing::PrintToString(gains) << heap << '\n';
 
-    EXPECT_LE(std::reduce(gains.begin(), gains.end()), kLargestTotalGain);
+    const int64_t totalGain = std::reduce(gains.begin(), gains.end());
+    std::cout << gains.size() << " rounds added " << totalGain << " bytes to a heap of " << heap - totalGain << '\n';
+    EXPECT_LE(totalGain, kLargestTotalGain);
     std::ranges::sort(gains);
     EXPECT_LE(gains[gains.size() / 2], kLargestUsualGain);
 }

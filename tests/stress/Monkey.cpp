@@ -47,6 +47,8 @@ void Monkey::leave()
         while (&front() != &m_window)
             front().close();
         activateFront();
+        m_pointer = m_window.mapToGlobal(m_window.rect().bottomRight());
+        sendMouse(QEvent::MouseMove, Qt::NoButton);
     });
 }
 
@@ -160,6 +162,7 @@ void Monkey::doubleClick()
 {
     press();
     release();
+    activateFront();
     m_heldButton = Qt::LeftButton;
     sendMouse(QEvent::MouseButtonPress, m_heldButton);
 }

@@ -21,7 +21,7 @@ public:
     void step();
     /// Does something else in the monkey's name: it deals with the questions that come up.
     void perform(const std::function<void()>& action);
-    /// Releases the mouse and closes what is left open.
+    /// Closes what is left open, and takes the mouse out of the way.
     void leave();
 
 private:

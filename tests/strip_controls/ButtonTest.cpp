@@ -42,6 +42,17 @@ protected:
     }
 };
 
+TEST_F(ButtonTest, ComesUpWhenItsReleaseGoesElsewhere)
+{
+    COnOffButton& button = addButton(kPhase);
+    open();
+    QTest::mousePress(&button, Qt::LeftButton);
+    EXPECT_EQ(shownRow(button), kPressedRow);
+    QTest::mouseRelease(&window, Qt::LeftButton);
+    EXPECT_EQ(shownRow(button), kOffRow);
+    EXPECT_EQ(get(kPhase), 0);
+}
+
 TEST_F(ButtonTest, WritesAndFollowsItsParameter)
 {
     auto& plain = addButton(kPhase);

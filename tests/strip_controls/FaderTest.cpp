@@ -172,6 +172,11 @@ TEST_F(FaderTest, LendsANameLabelForEachPress)
     QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, grip());
     EXPECT_FALSE(begins.isEmpty());
     EXPECT_EQ(ends.size(), begins.size());
+
+    // A dialog that opens during the press swallows the release.
+    QTest::mousePress(&fader, Qt::LeftButton, {}, grip());
+    moveMouse(window, {}, Qt::NoButton);
+    EXPECT_EQ(ends.size(), begins.size());
 }
 
 struct PlainSlider : CSlider {

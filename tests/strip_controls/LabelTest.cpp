@@ -22,6 +22,12 @@ TEST(LabelTest, AlternativeDisplaysNestAndASpareEndIsHarmless)
     EXPECT_EQ(label.text(), "-6.00");
     label.handle_altDisplayEnd();
     EXPECT_EQ(label.text(), "Kick");
+
+    label.altDisplayBegin();
+    label.setLastingText("Snare");
+    label.setText("-3.00");
+    label.handle_altDisplayEnd();
+    EXPECT_EQ(label.text(), "Snare");
 }
 
 TEST(LabelTest, OnlyAnEditableOneOpensTheNumberBox)

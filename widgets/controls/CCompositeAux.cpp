@@ -1,6 +1,7 @@
 #include "widgets/controls/CCompositeAux.h"
 
 #include "utilities/Threads.h"
+#include "widgets/controls/ButtonRelease.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -311,6 +312,7 @@ void CCompositeAux::mousePressEvent(QMouseEvent* event)
     if (!m_activeSend || !m_activeSend->rect().contains(event->pos()))
         return;
     m_gesture = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier) ? Gesture::Hold : Gesture::Drag;
+    onMissedRelease(*this, [this] { endGesture(); });
     emit alternativeDisplayBegin();
     mouseMoveEvent(event);
 }

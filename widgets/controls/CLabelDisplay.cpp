@@ -38,6 +38,12 @@ void CLabelDisplay::setTextNoUnit(const QString& text)
     setText(text.size() < kUnitLength ? text : text.chopped(kUnitLength));
 }
 
+void CLabelDisplay::setLastingText(const QString& text)
+{
+    m_normalText = text;
+    setText(text);
+}
+
 void CLabelDisplay::altDisplayBegin()
 {
     if (NS_Utilities::mainThreadRunning() && m_alternativeDepth++ == 0)

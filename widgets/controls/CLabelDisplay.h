@@ -45,6 +45,8 @@ public slots:
     void altDisplayEnd();
     void handle_altDisplayEnd();
     virtual void setText(const QString& text);
+    /// A text that is no passing one even while the label is lent: it is the one that returns.
+    void setLastingText(const QString& text);
     /// Leaves out the last two characters.
     virtual void setTextNoUnit(const QString& text);
     void setFocusColor(const QColor&) { setFocusPolicy(Qt::StrongFocus); }

@@ -4,6 +4,7 @@
 #include "memapi/TMemSilentHelper.h"
 #include "memapi/TParamInfo.h"
 #include "utilities/Threads.h"
+#include "widgets/controls/ButtonRelease.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -109,6 +110,7 @@ void COnOffButton::mousePressEvent(QMouseEvent* event)
     const bool atOnce = switchesAtPress();
     const QPointer alive(this);
     setClicked(!atOnce);
+    onMissedRelease(*this, [this] { clickDelayDone(); });
     QPushButton::mousePressEvent(event);
     if (alive && atOnce)
         QPushButton::mouseReleaseEvent(event);

@@ -1,6 +1,7 @@
 #include "widgets/controls/CRadioButton.h"
 
 #include "memapi/MemoryAccess.h"
+#include "widgets/controls/ButtonRelease.h"
 #include "widgets/controls/TextFace.h"
 
 #include <QButtonGroup>
@@ -120,6 +121,7 @@ void CRadioButton::mousePressEvent(QMouseEvent* event)
     if (m_tracking || event->button() != Qt::LeftButton)
         return;
     setTracking(true);
+    onMissedRelease(*this, [this] { setTracking(false); });
     QRadioButton::mousePressEvent(event);
 }
 

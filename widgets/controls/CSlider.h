@@ -113,6 +113,8 @@ private:
     void moveSlider(int position);
     void startPaging(State direction);
     void resetState();
+    void abandonPress();
+    void closeDisplay();
 
     Qt::Orientation m_orientation;
     State m_state = State::Idle;

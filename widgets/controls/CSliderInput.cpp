@@ -1,6 +1,7 @@
 // How a CSlider answers the mouse, the wheel and the keys.
 
 #include "memapi/TMemProxy.h"
+#include "widgets/controls/ButtonRelease.h"
 #include "widgets/controls/CSlider.h"
 #include "widgets/controls/EditorFocus.h"
 
@@ -30,6 +31,7 @@ void CSlider::mousePressEvent(QMouseEvent* event)
     resetState();
     m_startValue = m_sliderValue;
     ++m_openDisplays;
+    onMissedRelease(*this, [this] { abandonPress(); });
     emit alternativeDisplayBegin();
     valueChange();
 
@@ -106,6 +108,20 @@ void CSlider::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton)
         return;
     resetState();
+    closeDisplay();
+}
+
+void CSlider::abandonPress()
+{
+    // Not left to resetState(), which would write: the thumb may stand for somebody else's change by now.
+    if (std::exchange(m_state, State::Idle) == State::Dragging)
+        emit sliderReleased();
+    resetState();
+    closeDisplay();
+}
+
+void CSlider::closeDisplay()
+{
     // The second half of a double click may be a release without a press.
     if (m_openDisplays > 0) {
         --m_openDisplays;

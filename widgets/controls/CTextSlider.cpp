@@ -1,6 +1,7 @@
 #include "widgets/controls/CTextSlider.h"
 
 #include "memapi/MemoryAccess.h"
+#include "widgets/controls/ButtonRelease.h"
 #include "widgets/controls/EditorFocus.h"
 #include "widgets/controls/StepCursor.h"
 #include "widgets/controls/TextFace.h"
@@ -186,6 +187,10 @@ void CTextSlider::mousePressEvent(QMouseEvent* event)
     if (m_drag)
         return;
     m_drag = Drag{value(), yOf(event), yOf(event), event->modifiers().testFlag(Qt::ShiftModifier)};
+    onMissedRelease(*this, [this] {
+        if (std::exchange(m_drag, std::nullopt))
+            emit dialReleased();
+    });
     emit dialPressed();
 }
 

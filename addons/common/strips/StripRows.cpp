@@ -285,7 +285,7 @@ void StripBuilder::pan(const Row& row, const char* layer, const PanDials& dials,
 
         auto* value = addValue({place.row, values.begin()[place.side], place.side, place.count}, kValueY, colours);
         value->setText("Centre");
-        QObject::connect(dial, &CDial::textualValueChange, value, &CLabelDisplay::setText);
+        QObject::connect(dial, &CDial::textualValueChange, value, &CLabelDisplay::setLastingText);
         for (CCompositeAux* sends : m_sendBlocks) {
             QObject::connect(sends, &CCompositeAux::alternativeDisplayBegin, value, &CLabelDisplay::altDisplayBegin);
             QObject::connect(sends, &CCompositeAux::textualValueChange, value, &CLabelDisplay::setText);
