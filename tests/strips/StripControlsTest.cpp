@@ -1,0 +1,220 @@
+#include "interfaces/IPrefsQuery.h"
+#include "tests/strips/StripTest.h"
+#include "tests/support/Dialogs.h"
+#include "tests/support/Input.h"
+#include "utilities/Theme.h"
+#include "widgets/controls/CCompositeAux.h"
+#include "widgets/controls/CFader.h"
+#include "widgets/controls/COnOffButton.h"
+#include "widgets/controls/CPopup.h"
+#include "widgets/controls/CPopupItem.h"
+#include "widgets/controls/CPopupLabel.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+class StripControls : public StripTest {
+protected:
+    void click(QWidget& widget, QPoint point = {})
+    {
+        // A button takes no press while it still shows the last one.
+        const auto* button = qobject_cast<COnOffButton*>(&widget);
+        EXPECT_TRUE(!button || waitUntil([&] { return !button->isClicked(); }));
+        QTest::mouseClick(&widget, Qt::LeftButton, {}, point);
+        settle();
+    }
+
+    void type(QLineEdit& box, const QString& text)
+    {
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(&box, text);
+        QTest::keyClick(&box, Qt::Key_Return);
+        settle();
+    }
+
+    void typeNumber(QWidget& field, const QString& number)
+    {
+        QTest::mouseDClick(&field, Qt::LeftButton);
+        type(*field.findChild<QLineEdit*>(), number);
+    }
+
+    void pick(CPopup& popup, const QString& entry)
+    {
+        QTest::mousePress(&popup, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return popup.PopupItem(); }));
+        const QList<CPopupLabel*> cells = popup.PopupItem()->cells();
+        const auto cell = std::ranges::find(cells, entry, &CPopupLabel::text);
+        ASSERT_NE(cell, cells.end());
+        click(**cell);
+    }
+
+    static const CAuxChild& send(QWidget& block, int number)
+    {
+        return *block.findChildren<CAuxChild*>().at(number - 1);
+    }
+
+    /// The lamps of a group column are lit up to their left edge.
+    static QColor lampColour(QWidget& strip, int y)
+    {
+        return part(strip, "cStateDisplayMulti1").grab().toImage().pixelColor(0, y + 4);
+    }
+};
+
+} // namespace
+
+TEST_F(StripControls, AFirstStartShowsTheInputsWhichFollowTheSelectedChannelWindowAndLeadIt)
+{
+    ASSERT_EQ(editors().size(), 1);
+    QWidget& first = part(*editors().first(), "ChannelStrip1");
+    const std::pair<const char*, const char*> values[] = {{"patchinput_popup", "AD 1"},
+                                                          {"lblHaGain", "0dB"},
+                                                          {"lblPan", "C"},
+                                                          {"labelSliderValue", "-∞dB"},
+                                                          {"nameEdName", "ch 1"}};
+    for (const auto& [name, text] : values)
+        EXPECT_EQ(textOf(first, name), text);
+    QWidget& view = *choose("Windows/Selected Channel/Main View");
+
+    auto& fader = part<CFader>(first, "fadFader");
+    drag(fader, {fader.sliderRect().center(), QPoint(5, 0)});
+    settle();
+    EXPECT_EQ(textOf(view, "faderFaderDisplay"), "+10.00dB");
+    typeNumber(part(first, "labelSliderValue"), "-10");
+    EXPECT_EQ(textOf(view, "faderFaderDisplay"), "-10.00dB");
+    type(part<QLineEdit>(first, "nameEdName"), "Kick");
+    EXPECT_EQ(textOf(view, "customname_display"), "Kick");
+
+    typeNumber(part(view, "faderFaderDisplay"), "-20");
+    type(part<QLineEdit>(view, "customname_display"), "Bass");
+    EXPECT_EQ(textOf(first, "labelSliderValue"), "-20.00dB");
+    EXPECT_EQ(textOf(first, "nameEdName"), "Bass");
+}
+
+TEST_F(StripControls, KeysSwitchTheParameterOfTheirOwnSide)
+{
+    const std::tuple<const char*, const char*, const char*, int> cases[] = {
+        {"CH 1-24", "OnOffDirect_Out", "kInputDirectOut/kDirectOutOn", 1},
+        {"CH 1-24", "onofOn", "kInputOn/kChannelOn", 1},
+        {"ST IN", "onofDirectRL", "kInputDirectOut/kDirectOutOn", 50},
+        {"ST IN", "onofGateR", "kInputGate/kGateOn", 51},
+        {"FX RTN", "cOnOffButton127", "kInputPhase/kPhase", 59},
+        {"MIX", "toStButton", "kMixToStereo/kMixToStereoOn", 1},
+        {"MATRIX", "cueButton", "kSetupCueMatrix/kCueOn", 1},
+        {"STEREO", "onofDelayR", "kStereoDelay/kDelayOn", 3},
+        {"DCA", "onofMute", "kDCAMute/kDCAMuteOn", 1},
+    };
+    for (const auto& [caption, key, parameter, channel] : cases) {
+        const int before = get(parameter, channel);
+        click(part(strip(caption, 2), key));
+        EXPECT_EQ(get(parameter, channel), 1 - before) << key;
+    }
+}
+
+TEST_F(StripControls, TypedGainFrequencyAndDelayArriveInTheirUnits)
+{
+    QWidget& input = strip("CH 1-24", 3);
+    typeNumber(part(input, "lblHaGain"), "24");
+    typeNumber(part(input, "txstSlideDelay_2"), "100");
+    typeNumber(part(input, "txstSlideDelay"), "12.5");
+    EXPECT_EQ(get("kKW612/kKW612Gain3", 9), 24);
+    EXPECT_EQ(get("kInputHPF/kEQHPFFreq", 2), 32);
+    EXPECT_EQ(get("kInputDelay/kDelayTime", 2), 1250);
+}
+
+TEST_F(StripControls, ADraggedSendBorrowsThePanLabelAndAClickBesideItSwitchesIt)
+{
+    QWidget& input = strip("CH 1-24", 4);
+    QWidget& block = part(input, "CompositeAux");
+    const QRect bar = send(block, 6).rect();
+    drag(block, {bar.center(), bar.center() + QPoint(bar.width(), 0)});
+    EXPECT_EQ(textOf(input, "lblPan"), "+10.00dB");
+    EXPECT_EQ(get("kInputToMix/kMix6Level", 3), 1023);
+    EXPECT_TRUE(waitUntil([&] { return textOf(input, "lblPan") == "C"; }));
+
+    click(block, {bar.left() - 4, bar.center().y()});
+    EXPECT_EQ(get("kInputToMix/kMix6On", 3), 0);
+}
+
+TEST_F(StripControls, ASendToAMatrixShowsAtBothEnds)
+{
+    QWidget& matrix = strip("MATRIX", 5);
+    const std::tuple<const char*, int, const char*, const char*, int> cases[] = {
+        {"MIX", 3, "CompositeAux", "CompositeAux", 3}, {"STEREO", 2, "CompositeAuxR", "Stereo", 4}};
+    for (const auto& [caption, number, sourceBlock, matrixBlock, bar] : cases) {
+        QWidget& block = part(strip(caption, number), sourceBlock);
+        click(block, send(block, 5).rect().center());
+        EXPECT_GT(send(block, 5).value(), 0);
+        EXPECT_EQ(send(part(matrix, matrixBlock), bar).value(), send(block, 5).value());
+    }
+}
+
+TEST_F(StripControls, RepatchingOneSideAsksAboutThatChannelAndDisablesOnlyItsHeadAmp)
+{
+    memory().MAPI_prefs()->SetPreference(PrefConfirmPatchChange, true);
+    QWidget& input = strip("ST IN", 2);
+    auto& source = part<CPopup>(input, "popSourceR");
+    const int port = get("kPatchInInput/kPatchIn", 51);
+
+    DialogAnswers answers;
+    answers.click(QMessageBox::No).click(QMessageBox::Yes);
+    pick(source, "FX1L");
+    EXPECT_EQ(get("kPatchInInput/kPatchIn", 51), port);
+    EXPECT_EQ(answers.texts, QStringList{"Change Patch?\n[ST2R] : AD2R -> FX1L"});
+    pick(source, "FX1L");
+    EXPECT_EQ(source.text(), "FX1L");
+    for (const char* name : {"dialHaGainR", "labHaGainR", "onof48vR"})
+        EXPECT_FALSE(part(input, name).isEnabled()) << name;
+    for (const char* name : {"dialHAGainL", "labHaGainL", "onof48vL"})
+        EXPECT_TRUE(part(input, name).isEnabled()) << name;
+}
+
+TEST_F(StripControls, NoSourcePopupOffersAGraphicEqualiser)
+{
+    auto& rebuilt = part<CPopup>(strip("CH 1-24", 1), "patchinput_popup");
+    rebuilt.forceDynamicListRecreation(0);
+    QStringList ports;
+    memory().MAPI_stringList(Table::InputPorts, &ports);
+    ports.remove(137, 12);
+    for (const CPopup* popup :
+         {&rebuilt, &part<CPopup>(strip("ST IN", 1), "popSourceR"), &part<CPopup>(strip("FX RTN", 4), "popSourceL")})
+        EXPECT_EQ(popup->labels(), ports.join(';'));
+}
+
+TEST_F(StripControls, GroupsAssignedInTheSelectedChannelWindowLightTheirLamps)
+{
+    const std::tuple<const char*, int, int, int> cases[] = {
+        {"CH 1-24", 0, 63, 89}, {"MIX", 64, 9, 35}, {"STEREO", 96, 9, 36}};
+    for (const auto& [caption, channel, eighthDcaY, secondMuteY] : cases) {
+        QWidget& first = strip(caption, 1);
+        set("kBackupKeySelect/kKeySelectSelCh", 0, channel);
+        QWidget& view = *choose("Windows/Selected Channel/Main View");
+        EXPECT_EQ(lampColour(first, eighthDcaY), Theme::kWell) << caption;
+        click(part(view, "dca_8"));
+        click(part(view, "mute_2"));
+        EXPECT_EQ(lampColour(first, eighthDcaY), Theme::kAmber) << caption;
+        EXPECT_EQ(lampColour(first, secondMuteY), Theme::kRed) << caption;
+    }
+}
+
+TEST_F(StripControls, TheDcaLampsShowNominalAndTheSafeThatReportedLast)
+{
+    QWidget& dca = strip("DCA", 3);
+    const auto isLit = [&](const char* lamp) {
+        return part(dca, lamp).grab().toImage().pixelColor(1, 4) != Theme::kWell;
+    };
+    EXPECT_TRUE(isLit("NominalDisplay"));
+    typeNumber(part(dca, "lblFader"), "-5");
+    EXPECT_FALSE(isLit("NominalDisplay"));
+
+    set("kSceneRecallSafeDCA/kRecallSafeOn", 2, 1);
+    set("kSetupRecallSafeDCA/kRecallSafeOn", 2, 1);
+    set("kSceneRecallSafeDCA/kRecallSafeOn", 2, 0);
+    EXPECT_FALSE(isLit("RecallSafePixmap"));
+    set("kSetupRecallSafeDCA/kRecallSafeOn", 2, 0);
+    set("kSetupRecallSafeDCA/kRecallSafeOn", 2, 1);
+    EXPECT_TRUE(isLit("RecallSafePixmap"));
+}
