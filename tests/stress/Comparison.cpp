@@ -36,6 +36,17 @@ Controls shownControls(const QWidget& window)
     return controls;
 }
 
+bool offersItsValue(const CPopup& popup)
+{
+    IMemAPI& memory = *popup.memAPI();
+    const int value = readValue(memory, popup.address()) - minimumValue(memory, popup.address());
+    for (int index = int(popup.labels().count(';')); index >= 0; --index) {
+        if (popup.calculateValueFromIndex(index) == value)
+            return true;
+    }
+    return false;
+}
+
 /// False for the few controls whose look depends on the past, by design.
 bool followsFromMemory(const QWidget& fresh)
 {
@@ -44,8 +55,7 @@ bool followsFromMemory(const QWidget& fresh)
         return false;
     // A mix's role and a popup keep their text when the cell takes a value for which they have none.
     const auto* popup = qobject_cast<const CPopup*>(&fresh);
-    return popup ? !popup->isEnabled() || !popup->isBound() || popup->currentSelection() >= 0
-                 : fresh.objectName() != "VariFix";
+    return popup ? !popup->isBound() || offersItsValue(*popup) : fresh.objectName() != "VariFix";
 }
 
 QString stateOf(QWidget& control)

@@ -44,7 +44,6 @@ protected:
     void changeWindows()
     {
         constexpr int kCrowd = 4;
-        window().show();
         if (QAction* attach = menuItem("Options/Attach Simulated Desk"); !attach->isChecked())
             attach->trigger();
         if (const QList<QWidget*> shown = editors(); m_chance.below(kCrowd) + 1 < shown.size())
@@ -63,7 +62,6 @@ protected:
                 monkey.perform([this] { changeWindows(); });
             monkey.step();
         }
-        window().show();
         monkey.leave();
     }
 };

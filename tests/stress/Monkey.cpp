@@ -95,8 +95,10 @@ QWidget& Monkey::front() const
 
 void Monkey::activateFront()
 {
+    // The monkey may have chosen Quit, which only hides the window of a test.
+    m_window.show();
     // Off the screen there is no window manager to do this when a dialog or a popup has gone.
-    if (QWidget& top = front(); top.isVisible() && QGuiApplication::focusWindow() != top.windowHandle()) {
+    if (QWidget& top = front(); QGuiApplication::focusWindow() != top.windowHandle()) {
         top.windowHandle()->requestActivate();
         QCoreApplication::processEvents();
     }
