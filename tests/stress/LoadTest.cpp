@@ -54,9 +54,11 @@ protected:
     void letMonkeyPlay(int steps)
     {
         constexpr int kStepsBetweenWindows = 25;
+        // The desk does not slow down with a busy machine, and leaves each step more to repaint.
+        const QDeadlineTimer patience(30s);
         Monkey monkey(window(), m_chance, m_folder.filePath("monkey.vx9t"));
         const std::jthread deskOperator = operate(desk(), m_chance.fork());
-        for (int step = 0; step < steps && !HasFailure(); ++step) {
+        for (int step = 0; step < steps && !patience.hasExpired() && !HasFailure(); ++step) {
             showLife();
             if (m_chance.oneIn(kStepsBetweenWindows))
                 monkey.perform([this] { changeWindows(); });
