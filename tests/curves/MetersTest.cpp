@@ -228,9 +228,14 @@ TEST_F(MetersTest, TheCompressorLampCountsTheStepsOfItsTable)
     set("kMixComp/kCompOn", 3, 1);
     bind(lamp, 3);
     memory().MAPI_setOnline(kOnline);
+    EXPECT_EQ(lamp.currentImage(), 0) << "no reading has come yet";
     const std::pair<int, int> cases[] = {{kFullScaleCode, 0}, {kFullScaleCode - 1, 1}, {codeOfDb(-30), 5}, {0, 6}};
     for (const auto& [gain, image] : cases) {
         feedMeter(memory(), "kMeterMixRaw/kMeterOutCompGR", 3, gain);
         EXPECT_EQ(lamp.currentImage(), image) << gain;
     }
+    set("kMixComp/kCompOn", 4, 1);
+    bind(lamp, 4);
+    lamp.show();
+    EXPECT_EQ(lamp.currentImage(), 0) << "nor has one for the new channel";
 }

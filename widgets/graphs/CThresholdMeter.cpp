@@ -51,13 +51,13 @@ void CThresholdMeter::setupMeterThresholdTable()
 
 int CThresholdMeter::thresholdState() const
 {
-    if (!isOnline() || m_state == 0)
+    if (!isOnline() || m_state == 0 || !m_level)
         return kOff;
     if (m_table.size() == 1)
-        return m_level < m_table.front() ? kBelowThreshold : kAtThreshold;
+        return *m_level < m_table.front() ? kBelowThreshold : kAtThreshold;
     // A level below the first step counts as that step.
     const auto steps = m_table.subspan(1);
-    return int(steps.end() - std::ranges::upper_bound(steps, m_level));
+    return int(steps.end() - std::ranges::upper_bound(steps, *m_level));
 }
 
 void CThresholdMeter::setCurrentImage(int image)
@@ -104,7 +104,7 @@ void CThresholdMeter::polish()
 
 void CThresholdMeter::resetMeter()
 {
-    m_level = 0;
+    m_level.reset();
     setCurrentImage(kOff);
 }
 
@@ -112,11 +112,6 @@ void CThresholdMeter::showReading(uint16_t level, uint16_t)
 {
     m_level = level;
     triggerUpdate();
-}
-
-void CThresholdMeter::showOnlineState()
-{
-    showReading(0, 0);
 }
 
 void CThresholdMeter::changeState(int state)

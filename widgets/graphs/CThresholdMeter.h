@@ -2,6 +2,8 @@
 
 #include "widgets/graphs/TBoundMeter.h"
 
+#include <optional>
+
 class CSimpleNotifier;
 
 /// The lamp of a gate or compressor: one of a strip of images, chosen by a meter and by the processor's switch.
@@ -53,7 +55,7 @@ public slots:
 
 protected:
     void showReading(uint16_t level, uint16_t peak) override;
-    void showOnlineState() override;
+    void showOnlineState() override { resetMeter(); }
     void polish() override;
 
 private:
@@ -71,7 +73,8 @@ private:
     QPointer<CSimpleNotifier> m_thresholdNotifier;
     int m_state = 0;
     int m_threshold = 0;
-    uint16_t m_level = 0;
+    /// None before the first reading. No code can stand for that: 0 is the deepest gain reduction.
+    std::optional<uint16_t> m_level;
     uint16_t m_thresholdLevel = 0;
     int m_tableId = 0;
     std::span<const uint16_t> m_table{&m_thresholdLevel, 1};
