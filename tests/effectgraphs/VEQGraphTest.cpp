@@ -139,9 +139,19 @@ TEST_F(VintageEqGraph, ADoubleRateExtendsTheAxisAndKeepsTheFrequencies)
     savePicture(graph, "vintage-eq-96k");
 }
 
-TEST_F(VintageEqGraph, OpeningItWritesNothing)
+TEST_F(VintageEqGraph, NeitherOpeningItNorARateThatCameWithAShowIsAnEdit)
 {
     EXPECT_FALSE(document().DSL_documentDirty());
+
+    // As a load leaves it: the change is yet to be announced, and the document is clean.
+    writeValue(memory(), cellOf(memory(), "kSetupSampleRate/kSampleRate"), 3);
+    document().DSL_setDocumentDirty(false);
+    settle();
+    EXPECT_EQ(graph.model().sampleRate(), 96000);
+    EXPECT_FALSE(document().DSL_documentDirty());
+
+    set("kSetupSampleRate/kSampleRate", 0, 0);
+    EXPECT_TRUE(document().DSL_documentDirty());
 }
 
 TEST_F(VintageEqGraph, FlatCanBeUndoneAndDefaultRestoresEverything)

@@ -100,6 +100,17 @@ TEST_F(VintageEqModel, FlatTurnsOnlyFiltersThatAreOnIntoShelves)
     EXPECT_EQ(model.bandQ(3), 2);
 }
 
+TEST_F(VintageEqModel, TheStagesOfTheDriveLeaveTheCurveFlat)
+{
+    model.setParameter(VEQ::kEmphasisFrequencyTag, 300);
+    model.setParameter(VEQ::kEmphasisGainTag, 10);
+    const auto shelf = [](double f) { return lowShelf(1, warpedRatio(f, 300, kRate), gainOf(10)); };
+    expectResponse([&](double f) { return model.emphasis().postShelf.responseDb(f, kRate); }, shelf);
+    expectResponse([&](double f) { return -model.emphasis().preShelf.responseDb(f, kRate); }, shelf);
+    EXPECT_NEAR(model.smoothing().filters.back().responseDb(2, 44100), -3.01, 0.01);
+    expectCurve(VEQ::kTotal, [](double) { return 1; });
+}
+
 TEST(VintageEqConverters, ConvertBothWaysAndSurviveForeignValues)
 {
     const auto gain = VEQParam::create(VEQParam::kLinear, 0, 360, -18, 18);

@@ -83,7 +83,7 @@ public slots:
     void setnImageCategories(int columns);
     void setFocusColor(const QColor&) {}
     void setNumberToolTip(bool on);
-    /// While on, the text is "OFF" at the minimum and "ON" above it.
+    /// Makes the dial read as a switch: "ON", or "OFF" when turned fully down.
     void changeAltAddressMode(bool on);
     void setDisableAutoHide(bool disable) { m_disableAutoHide = disable; }
     /// The first or the last row; -1 greys the knob instead.

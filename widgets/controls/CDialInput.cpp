@@ -16,7 +16,8 @@ constexpr double kEndStop = TCircularTrace::kEndStop;
 /// In vertical mode no range takes a longer drag than this.
 constexpr int kLongestDragPixels = 128;
 
-/// A dial with this table holds a delay in samples, and steps it by tenths of a second.
+/// A dial with this table holds a delay in samples, and steps it by tenths of a second. The console's
+/// Table::GeqGain has the same id, so that table is for faders only.
 constexpr int kSampleDelayTable = -7;
 constexpr int kDelayStepMs = 100;
 constexpr int kMsPerSecond = 1000;

@@ -2,8 +2,8 @@
 
 #include "widgets/graphs/TBoundMeter.h"
 
-/// A meter drawn from a strip of images, such as a needle. Image i shows from bound i - 1 up to bound i; the bounds
-/// are one of the console's tables or a list of the meter's own.
+/// A meter drawn from a strip of images, such as a needle. Each bound that the level reaches moves it on one image.
+/// They are one of the console's tables or a list of the meter's own.
 class VX9T_EXPORT CPixmapMeter : public TBoundMeter {
     Q_OBJECT
     Q_PROPERTY(QPixmap combinedImage READ combinedImage WRITE setCombinedImage)

@@ -4,8 +4,8 @@
 
 #include <QBasicTimer>
 
-/// The surround pad: a marker that is dragged to pan, and can draw a fading trail of ghosts behind it. Positions run
-/// from -63 to 63 on both axes, with (-63, -63) at the front left, which is the top left.
+/// The surround pad: a marker that is dragged to pan, and can draw a fading trail of ghosts behind it. The front
+/// left, (-63, -63), is its top left corner, and the rear right is (63, 63).
 class VX9T_EXPORT CSurround : public TBoundGraph {
     Q_OBJECT
     Q_PROPERTY(QPixmap m_imageBgnd READ pixmapBgnd WRITE setPixmapBgnd)

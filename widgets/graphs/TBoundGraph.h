@@ -51,7 +51,7 @@ protected:
     int valueInRange(int otherParameter) const;
     /// False once the memory that the graph last connected to has gone, as it may before a late call or deletion.
     bool memoryLives() const { return !m_document.isNull(); }
-    /// Marks a graph that the user cannot edit: it has no default to offer and nothing to undo.
+    /// Marks a graph that writes no cell itself: it has no default to offer and nothing to undo.
     void setDisplayOnly();
     /// Paints the face into a pixmap and keeps it until the next change.
     void setKeepsFace() { m_keepsFace = true; }

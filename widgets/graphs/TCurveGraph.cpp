@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr QSize kSizeWithoutImage(40, 30);
 constexpr int kLeastHeightForBoldLine = 60;
 constexpr double kBoldLine = 1.6;
 /// The grid shows through it.
@@ -14,26 +13,14 @@ constexpr QColor kShade{50, 74, 113, 170};
 
 } // namespace
 
-TCurveGraph::TCurveGraph(QWidget* parent, const char* name) : TBoundGraph(parent, name)
+TCurveGraph::TCurveGraph(QWidget* parent, const char* name) : TPictureGraph(parent, name)
 {
     setKeepsFace();
 }
 
-QSize TCurveGraph::sizeHint() const
-{
-    return m_background.isNull() ? kSizeWithoutImage : m_background.size();
-}
-
-void TCurveGraph::setPixmap(const QPixmap& background)
-{
-    m_background = background;
-    updateGeometry();
-    updateErasePixmap();
-}
-
 void TCurveGraph::repaintScreenPrimitive(QPainter& painter)
 {
-    painter.drawPixmap(0, 0, m_background);
+    painter.drawPixmap(0, 0, pixmap());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(kPixelCentre);

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "widgets/graphs/TBoundGraph.h"
+#include "widgets/graphs/TPictureGraph.h"
 
 /// A curve over a background image, which carries its grid and scale. Without an image the parent shows through.
-class VX9T_EXPORT TCurveGraph : public TBoundGraph {
+class VX9T_EXPORT TCurveGraph : public TPictureGraph {
     Q_OBJECT
-    Q_PROPERTY(QPixmap pixmap READ pixmap WRITE setPixmap)
 
 public:
-    const QPixmap& pixmap() const { return m_background; }
-    QSize sizeHint() const override;
     void repaintScreenPrimitive(QPainter& painter) final;
-
-public slots:
-    void setPixmap(const QPixmap& background);
 
 protected:
     TCurveGraph(QWidget* parent, const char* name);
@@ -32,7 +26,4 @@ protected:
         shown = model;
         updateErasePixmap();
     }
-
-private:
-    QPixmap m_background;
 };

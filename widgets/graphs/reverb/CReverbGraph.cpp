@@ -1,10 +1,10 @@
 #include "widgets/graphs/reverb/CReverbGraph.h"
 
-#include "utilities/KPainter.h"
 #include "utilities/Theme.h"
 #include "widgets/graphs/reverb/ReverbKnob.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <limits>
 
@@ -61,17 +61,15 @@ bool isReverbType(int type)
 
 } // namespace
 
-CReverbGraph::CReverbGraph(QWidget* parent, const char* name) : QWidget(parent)
+CReverbGraph::CReverbGraph(QWidget* parent, const char* name) : TPictureGraph(parent, name)
 {
-    setObjectName(name);
     setFont(Theme::font(kKnobFontPixels));
     m_shape.setTimeLength(kZoomLengths[m_zoom]);
     m_shape.setPointCount(kLength);
     for (const KnobInfo& info : kKnobs)
         m_knobs.push_back(new ReverbKnob(info, *this));
     setDefaults(m_reverbType);
-    setNumDefaultKind(0);
-    setUndoEnable(false);
+    setDisplayOnly();
 }
 
 void CReverbGraph::connectMemAPI()
@@ -89,12 +87,6 @@ void CReverbGraph::connectMemAPI()
 TMemProxy* CReverbGraph::realMemoryProxy(QMouseEvent* event)
 {
     return event ? knobAt(event->pos()) : nullptr;
-}
-
-void CReverbGraph::setPixmap(const QPixmap& background)
-{
-    m_background = background;
-    update();
 }
 
 void CReverbGraph::SetParameter(int number, float value)
@@ -175,12 +167,11 @@ ReverbKnob* CReverbGraph::knobOf(int number) const
     return knob == m_knobs.end() ? nullptr : *knob;
 }
 
-void CReverbGraph::paintEvent(QPaintEvent*)
+void CReverbGraph::repaintScreenPrimitive(QPainter& painter)
 {
-    if (m_background.isNull())
+    if (pixmap().isNull())
         return;
-    NS_Utilities::KPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
+    painter.drawPixmap(0, 0, pixmap());
     m_curves.paint(painter);
     drawKnobs(painter);
     if (const ReverbKnob* knob = knobOf(m_editTag); knob && knob->isEnabled())

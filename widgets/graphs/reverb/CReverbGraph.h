@@ -1,12 +1,9 @@
 #pragma once
 
-#include "memapi/TMemProxy.h"
+#include "widgets/graphs/TPictureGraph.h"
 #include "widgets/graphs/reverb/RevShape.h"
 #include "widgets/graphs/reverb/ReverbBox.h"
 #include "widgets/graphs/reverb/ReverbCurves.h"
-
-#include <QPixmap>
-#include <QWidget>
 
 #include <optional>
 
@@ -14,9 +11,9 @@ class ReverbKnob;
 
 /// The picture of one reverb, with ten knobs around it. Bind it to "FEkEffect/": its own address only tells the
 /// knobs their channel. Until then it shows the preset of its reverb type.
-class VX9T_EXPORT CReverbGraph : public QWidget, public TMemProxy {
+/// Its pixmap is the box with the labels of the present zoom. Without one it paints nothing.
+class VX9T_EXPORT CReverbGraph : public TPictureGraph {
     Q_OBJECT
-    VX9T_PROXY_PROPERTIES
     Q_PROPERTY(revType reverbType READ reverbType WRITE setReverbType)
 
 public:
@@ -28,9 +25,7 @@ public:
     void connectMemAPI() override;
     /// The knob under the mouse, or null.
     TMemProxy* realMemoryProxy(QMouseEvent* event) override;
-
-    /// The box with the labels of the present zoom. Without it the graph paints nothing.
-    void setPixmap(const QPixmap& background);
+    void repaintScreenPrimitive(QPainter& painter) override;
 
     // `number` is a Reverb::Parameter. These reach the picture only, never the memory.
     void SetParameter(int number, float value);
@@ -54,13 +49,11 @@ signals:
     void zoomUpdated(int zoom);
 
 public slots:
-    void process(const uint8_t*, int, uint32_t) override {}
     void setZoom(int zoom);
     void setReverbType(const revType type);
     void setAutoZoom(bool on) { m_autoZoom = on; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -74,7 +67,6 @@ private:
     ReverbCurves m_curves{m_shape};
     /// Its children, from the bottom up.
     std::vector<ReverbKnob*> m_knobs;
-    QPixmap m_background;
     revType m_reverbType = Large_Hall;
 
     int m_zoom = ReverbBox::kWidestZoom;

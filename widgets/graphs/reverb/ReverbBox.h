@@ -8,7 +8,7 @@
 #include <array>
 
 /// The box in which the reverb graph and its background draw. Time runs to the right, level upwards, and frequency
-/// into the depth, which is one pixel right and one up per step.
+/// into the depth, which recedes at 45 degrees.
 namespace ReverbBox {
 
 /// The front left corner of the floor: no time, the lowest frequency, the lowest level.
@@ -18,7 +18,7 @@ inline constexpr int kDepth = 90;
 inline constexpr int kHeight = 84;
 inline constexpr float kHeightDb = 60;
 
-/// The length of the time axis in ms, by zoom.
+/// How many ms each zoom shows.
 inline constexpr std::array<float, 9> kZoomLengths{500, 1000, 2000, 3000, 4000, 5000, 10000, 25000, 50000};
 inline constexpr int kClosestZoom = 0;
 inline constexpr int kWidestZoom = int(kZoomLengths.size()) - 1;

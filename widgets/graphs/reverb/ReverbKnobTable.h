@@ -13,7 +13,7 @@ struct KnobInfo {
     const char* name;
     const char* image; ///< after kKnobImagePrefix
     Parameter number;
-    // The track of the knob's top left corner.
+    // Its top left corner slides between these.
     QPoint trackStart;
     QPoint trackEnd;
     /// The value text, within the knob.

@@ -1,16 +1,17 @@
 #include "widgets/graphs/veq/CVEQGraph.h"
 
 #include "utilities/Images.h"
-#include "utilities/KPainter.h"
 #include "widgets/graphs/veq/VEQScales.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 using namespace VEQ;
 
 namespace {
 
-constexpr QSize kSizeWithoutBackground{40, 30};
+constexpr float kEmphasisHz = 307.4F;
+constexpr float kEmphasisDb = 10.53F;
 
 // The level axis always spans more than the first and less than the second, in dB.
 constexpr double kSmallestSpan = 2;
@@ -19,17 +20,11 @@ constexpr double kShiftPerSpan = 0.125;
 
 } // namespace
 
-CVEQGraph::CVEQGraph(QWidget* parent, const char* name) : QLabel(parent)
+CVEQGraph::CVEQGraph(QWidget* parent, const char* name) : TPictureGraph(parent, name)
 {
-    setObjectName(name);
     setPointerImgFilename(QStringLiteral("vx9t_ql774_VEQPointer.png"));
     setDefault();
     setNumDefaultKind(0);
-}
-
-QSize CVEQGraph::sizeHint() const
-{
-    return pixmap().isNull() ? kSizeWithoutBackground : pixmap().size();
 }
 
 void CVEQGraph::setPointerImgFilename(const QString& name)
@@ -41,6 +36,8 @@ void CVEQGraph::setPointerImgFilename(const QString& name)
 void CVEQGraph::setDefault()
 {
     m_model.setParameter(kResetTag, 0);
+    m_model.setParameter(kEmphasisFrequencyTag, kEmphasisHz);
+    m_model.setParameter(kEmphasisGainTag, kEmphasisDb);
     m_shownValues = {};
     m_curves.invalidateAll();
 }
@@ -95,20 +92,33 @@ void CVEQGraph::doZoomOut()
     update();
 }
 
+void CVEQGraph::setG1Status(int type)
+{
+    m_lowGainEditable = type >= kFirstOrderShelf;
+    update();
+}
+
+void CVEQGraph::setG6Status(int type)
+{
+    m_highGainEditable = type >= kFirstOrderShelf;
+    update();
+}
+
 bool CVEQGraph::isGainEditable(short band) const
 {
     return (band != kLowBand || m_lowGainEditable) && (band != kHighBand || m_highGainEditable);
 }
 
-void CVEQGraph::paintEvent(QPaintEvent*)
+void CVEQGraph::repaintScreenPrimitive(QPainter& painter)
 {
-    NS_Utilities::KPainter painter(this);
     painter.drawPixmap(0, 0, pixmap());
     paintScales(painter, m_axes);
+    painter.save();
     painter.setClipRect(VEQAxes::kFrame);
     painter.translate(VEQCurves::kArea.topLeft());
     m_curves.paint(painter, m_model, m_axes, selectedBand());
     paintPointers(painter);
+    painter.restore();
 }
 
 void CVEQGraph::paintPointers(QPainter& painter) const
@@ -163,13 +173,17 @@ void CVEQGraph::mouseMoveEvent(QMouseEvent* event)
         return;
     const Drag drag = *m_drag;
     const QPoint point = event->pos() + drag.offset;
-    if (drag.movesGain)
-        writeSetting(GetLevTag(drag.band), m_axes.levelAt(point.y(), VEQAxes::kFrame.size()));
-    writeSetting(GetFreqTag(drag.band), m_axes.frequencyAt(point.x(), VEQAxes::kFrame.size()));
+    if (drag.movesGain) {
+        SetVolatileData(GetLevTag(drag.band), float(m_axes.levelAt(point.y(), VEQAxes::kFrame.size())));
+        valueChanged();
+    }
+    SetVolatileData(GetFreqTag(drag.band), float(m_axes.frequencyAt(point.x(), VEQAxes::kFrame.size())));
+    valueChanged();
 }
 
 void CVEQGraph::mouseReleaseEvent(QMouseEvent*)
 {
     m_drag.reset();
+    SetVolatileData(kNoTag, 0);
     update();
 }

@@ -1,28 +1,25 @@
 #pragma once
 
-#include "memapi/TMemProxy.h"
 #include "widgets/controls/TImageStrip.h"
+#include "widgets/graphs/TPictureGraph.h"
 #include "widgets/graphs/veq/VEQCells.h"
 #include "widgets/graphs/veq/VEQCurves.h"
 #include "widgets/graphs/veq/VEQModel.h"
 
-#include <QLabel>
-
 #include <optional>
 
 /// The response of the vintage equaliser, with a pointer to drag for each band. Bind it to "FEkEffect".
-/// A drag only writes to the memory; the picture follows when the memory reports the change.
-/// The label's pixmap is the background, which must be dark and at least 511 x 176.
-class VX9T_EXPORT CVEQGraph : public QLabel, public TMemProxy {
+/// A drag only writes: what is drawn is always what the memory holds.
+/// The background must be dark and at least 511 x 176.
+class VX9T_EXPORT CVEQGraph : public TPictureGraph {
     Q_OBJECT
-    VX9T_PROXY_PROPERTIES
     Q_PROPERTY(QString pointerImgFilename READ pointerImgFilename WRITE setPointerImgFilename)
 
 public:
     explicit CVEQGraph(QWidget* parent = nullptr, const char* name = nullptr);
 
     void connectMemAPI() override;
-    QSize sizeHint() const override;
+    void repaintScreenPrimitive(QPainter& painter) override;
 
     QString pointerImgFilename() const { return m_pointerFilename; }
 
@@ -37,6 +34,12 @@ public:
     void ShiftUp();
     void ShiftDown();
 
+    /// The setting that is being dragged, by its tag, and its value in Hz or dB.
+    void SetVolatileData(int tag, float value) { m_volatileData = {tag, value}; }
+    void GetVolatileData(int& tag, float& value) const { std::tie(tag, value) = m_volatileData; }
+    /// Writes that setting, if it has a cell.
+    void valueChanged();
+
     static int GetFreqTag(short band) { return VEQ::bandInfo(band).frequencyTag; }
     static int GetLevTag(short band) { return VEQ::bandInfo(band).gainTag; }
     static int GetQTag(short band) { return VEQ::bandInfo(band).qTag; }
@@ -47,7 +50,6 @@ signals:
     void setEq6SelDisabled(bool disabled);
 
 public slots:
-    /// Reset, copy and paste cover the frequency and gain of each band.
     void process(const uint8_t* data, int operation, uint32_t extra) override;
     void setPointerImgFilename(const QString& name);
     /// Centres every gain, and switches off the bands that are pass filters.
@@ -57,11 +59,15 @@ public slots:
     void doZoomIn();
     void doZoomOut();
     // The type of band 1 and of band 6. The pointer of a pass filter stays on the 0 dB line.
-    void setG1Status(int type) { m_lowGainEditable = type >= VEQ::kFirstOrderShelf; }
-    void setG6Status(int type) { m_highGainEditable = type >= VEQ::kFirstOrderShelf; }
+    void setG1Status(int type);
+    void setG6Status(int type);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    std::vector<Cell> observedCells() const override;
+    /// The frequency and gain of each band.
+    std::vector<Record> records() const override;
+    void showValues() override;
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -74,13 +80,10 @@ private:
         bool movesGain;
     };
 
-    IMemAPI::TSingleBaseAddress cellAt(int index) const;
-    IMemAPI::TSingleBaseAddress cellOf(int tag) const { return cellAt(VEQ::cellIndexOf(tag)); }
+    Cell effectCell(int index) const { return cellAt(VEQ::kFirstParameter + index); }
+    Cell cellOf(int tag) const { return effectCell(VEQ::cellIndexOf(tag)); }
     void InitialiseEffect(IMemAPI& memory);
     void ChangeHighFreq();
-    void readCells();
-    void transferBands(const uint8_t* data, int operation);
-    void writeSetting(int tag, double value);
 
     void scaleLevels(double factor);
     void shiftLevels(double spans);
@@ -103,4 +106,5 @@ private:
     bool m_lowGainEditable = true;
     bool m_highGainEditable = true;
     std::optional<Drag> m_drag;
+    std::pair<int, float> m_volatileData{VEQ::kNoTag, 0};
 };

@@ -2,6 +2,7 @@
 
 #include "memapi/CSimpleNotifier.h"
 #include "memapi/MemoryAccess.h"
+#include "utilities/TDocuSaveLoad.h"
 #include "widgets/graphs/veq/CVEQGraph.h"
 
 using namespace VEQ;
@@ -22,17 +23,30 @@ int sampleRateOf(IMemAPI& memory)
 
 } // namespace
 
-IMemAPI::TSingleBaseAddress CVEQGraph::cellAt(int index) const
+std::vector<TBoundGraph::Cell> CVEQGraph::observedCells() const
 {
-    return {.element = element, .channel = channel, .parameter = int16_t(kFirstParameter + index)};
+    std::vector<Cell> cells;
+    for (int index = 0; index < kCellCount; ++index)
+        cells.push_back(effectCell(index));
+    return cells;
+}
+
+std::vector<TBoundGraph::Record> CVEQGraph::records() const
+{
+    std::vector<Record> result;
+    for (const BandInfo& band : kBands) {
+        for (const Cell& cell : {cellOf(band.frequencyTag), cellOf(band.gainTag)})
+            result.push_back({cell, cell.parameter});
+    }
+    return result;
 }
 
 void CVEQGraph::InitialiseEffect(IMemAPI& memory)
 {
     for (int index = 0; index < kCellCount; ++index) {
         const Conversion& conversion = kCells[index].conversion;
-        m_converters[index] = VEQParam::create(conversion.kind, minimumValue(memory, cellAt(index)),
-                                               maximumValue(memory, cellAt(index)), conversion.min, conversion.max);
+        m_converters[index] = VEQParam::create(conversion.kind, minimumValue(memory, effectCell(index)),
+                                               maximumValue(memory, effectCell(index)), conversion.min, conversion.max);
     }
 }
 
@@ -43,21 +57,14 @@ void CVEQGraph::connectMemAPI()
     const TMemoryLock lock(*memAPI());
     InitialiseEffect(*memAPI());
     stopObserving();
-    for (int index = 0; index < kCellCount; ++index)
-        observe(cellAt(index));
+    TPictureGraph::connectMemAPI();
     if (const CSimpleNotifier* rate = memAPI()->MAPI_fsNotifier(nullptr))
         connect(rate, &CSimpleNotifier::valueChanged, this, &CVEQGraph::handle_sampleFreqChange, Qt::UniqueConnection);
 }
 
-void CVEQGraph::process(const uint8_t* data, int operation, uint32_t)
+void CVEQGraph::process(const uint8_t* data, int operation, uint32_t extra)
 {
-    if (postedToGuiThread() || !isBound())
-        return;
-    if (operation == kValueChanged)
-        readCells();
-    else
-        transferBands(data, operation);
-    update();
+    TPictureGraph::process(data, operation == kResetToAltDefault ? kResetToDefault : operation, extra);
 }
 
 void CVEQGraph::ChangeHighFreq()
@@ -65,7 +72,7 @@ void CVEQGraph::ChangeHighFreq()
     m_axes.highHz = m_model.sampleRate() >= kLowestDoubleRate ? kDoubleRateHighHz : kSingleRateHighHz;
 }
 
-void CVEQGraph::readCells()
+void CVEQGraph::showValues()
 {
     if (const int rate = sampleRateOf(*memAPI()); rate != m_model.sampleRate()) {
         m_model.setSampleRate(rate);
@@ -73,46 +80,44 @@ void CVEQGraph::readCells()
         m_shownValues = {};
     }
     for (int index = 0; index < kCellCount; ++index) {
-        const float value = m_converters[index] ? m_converters[index]->toValue(readValue(*memAPI(), cellAt(index))) : 0;
+        const float value =
+            m_converters[index] ? m_converters[index]->toValue(readValue(*memAPI(), effectCell(index))) : 0;
         if (std::exchange(m_shownValues[index], value) == value)
             continue;
         m_model.setParameter(kCells[index].tag, value);
         if (isBand(kCells[index].band))
             m_curves.invalidate(kCells[index].band);
     }
+    update();
 }
 
-void CVEQGraph::transferBands(const uint8_t* data, int operation)
+void CVEQGraph::valueChanged()
 {
-    const TMemoryLock lock(*memAPI());
-    for (const BandInfo& band : kBands) {
-        for (const IMemAPI::TSingleBaseAddress& cell : {cellOf(band.frequencyTag), cellOf(band.gainTag)}) {
-            const int value = valueForOperation(cell, data, operation);
-            if (value != readValue(*memAPI(), cell))
-                writeValue(*memAPI(), cell, value);
-        }
-    }
-}
-
-void CVEQGraph::writeSetting(int tag, double value)
-{
+    const auto [tag, value] = m_volatileData;
     const int index = cellIndexOf(tag);
-    if (isBound() && m_converters[index])
-        writeValue(*memAPI(), cellAt(index), m_converters[index]->toRaw(float(value)));
+    if (isBound() && index >= 0 && m_converters[index])
+        writeValue(*memAPI(), effectCell(index), m_converters[index]->toRaw(value));
 }
 
 void CVEQGraph::handle_sampleFreqChange(int)
 {
     if (!isBound())
         return;
-    process(nullptr, kValueChanged, 0);
+    const TMemoryLock lock(*memAPI());
+    showValues();
+
     // The frequencies' range moves with the rate. A step there and back makes their controls read it again.
+    // It is no edit, and must not count as one when the rate came with a show that was just loaded.
+    auto* document = dynamic_cast<NS_Utilities::TDocuSaveLoad*>(memAPI()->MAPI_qself());
+    const bool wasClean = document && !document->DSL_documentDirty();
     for (const BandInfo& band : kBands) {
-        const IMemAPI::TSingleBaseAddress cell = cellOf(band.frequencyTag);
+        const Cell cell = cellOf(band.frequencyTag);
         const int value = readValue(*memAPI(), cell);
         writeValue(*memAPI(), cell, value - 1);
         writeValue(*memAPI(), cell, value);
     }
+    if (wasClean)
+        document->DSL_setDocumentDirty(false);
 }
 
 void CVEQGraph::doFlat()
@@ -135,5 +140,5 @@ void CVEQGraph::doDefault()
         return;
     const int driveSwitch = kCellCount;
     for (int index = 0; index <= driveSwitch; ++index)
-        writeValue(*memAPI(), cellAt(index), defaultValue(*memAPI(), cellAt(index)));
+        writeValue(*memAPI(), effectCell(index), defaultValue(*memAPI(), effectCell(index)));
 }

@@ -19,7 +19,15 @@ inline constexpr short kNoBand = 0;
 enum BandType : int { kSecondOrderPass, kFirstOrderPass, kFirstOrderShelf, kSecondOrderShelf };
 
 /// A tag is an index of VEQModel::setParameter(). These are the ones that belong to no band.
-enum Tag : int { kNoTag = -1, kModeTag = 0, kResetTag = 1, kInputLevelTag = 2, kOutputLevelTag = 27 };
+enum Tag : int {
+    kNoTag = -1,
+    kModeTag = 0,
+    kResetTag = 1,
+    kInputLevelTag = 2,
+    kOutputLevelTag = 27,
+    kEmphasisFrequencyTag = 29,
+    kEmphasisGainTag = 30,
+};
 
 struct BandInfo {
     int typeTag = kNoTag;

@@ -42,6 +42,18 @@ void VEQModel::setParameter(int index, float value)
         else
             setBandParameter(band, index, value);
     }
+    setEmphasisParameter(index, value);
+}
+
+void VEQModel::setEmphasisParameter(int index, float value)
+{
+    if (index == kEmphasisFrequencyTag)
+        m_emphasisHz = value;
+    else if (index == kEmphasisGainTag)
+        m_emphasisDb = value;
+    else if (index != kModeTag || truncated(value) != 0)
+        return;
+    m_emphasis.design(m_emphasisHz, m_emphasisDb, m_sampleRate);
 }
 
 void VEQModel::setBandParameter(int band, int index, float value)

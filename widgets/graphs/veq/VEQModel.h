@@ -2,6 +2,8 @@
 
 #include "widgets/graphs/filters/FilterSection.h"
 #include "widgets/graphs/filters/PeakSection.h"
+#include "widgets/graphs/veq/EmphasisStage.h"
+#include "widgets/graphs/veq/SmoothingStage.h"
 #include "widgets/graphs/veq/VEQBands.h"
 
 #include <array>
@@ -17,7 +19,7 @@ public:
     double sampleRate() const { return m_sampleRate; }
     /// Holds for the designs that follow, so set the bands again afterwards.
     void setSampleRate(double hz) { m_sampleRate = hz; }
-    /// `index` is a tag of VEQBands.h. The levels and the drive stage shape no curve and are ignored.
+    /// `index` is a tag of VEQBands.h. The two levels shape no curve and are ignored.
     void setParameter(int index, float value);
 
     /// The gain in dB at `f` Hz of one band, whether on or off, or of VEQ::kTotal.
@@ -29,6 +31,9 @@ public:
     double bandGain(short band) const { return VEQ::isBand(band) ? settings(band).gain : -1; }
     double bandQ(short band) const { return VEQ::isPeakingBand(band) ? settings(band).q : -1; }
     int bandType(short band) const { return VEQ::bandInfo(band).typeTag != VEQ::kNoTag ? settings(band).type : -1; }
+
+    const EmphasisStage& emphasis() const { return m_emphasis; }
+    const SmoothingStage& smoothing() const { return m_smoothing; }
 
 private:
     struct Band {
@@ -46,6 +51,7 @@ private:
     void resetSettings();
     void flatten();
     void setBandParameter(int band, int index, float value);
+    void setEmphasisParameter(int index, float value);
     void design(int band);
     void designLowBand();
     void designHighBand();
@@ -57,4 +63,8 @@ private:
     FilterSection m_low;
     std::array<PeakSection, VEQ::kBandCount - 2> m_peaks;
     FilterSection m_high;
+    double m_emphasisHz = 1000;
+    double m_emphasisDb = 0;
+    EmphasisStage m_emphasis;
+    SmoothingStage m_smoothing{m_sampleRate};
 };
