@@ -65,7 +65,7 @@ void CNumEdit::doEdit(const QString& text, const char* format)
     if (!box)
         return;
     const QString number = text.left(std::ranges::find_if(text, [](QChar c) { return c.isLetter(); }) - text.begin());
-    // Read as a number, minus infinity would be 0, and Return alone would open a closed fader to 0 dB.
+    // Read as a number, minus infinity would show as 0.
     const bool isSymbol = number.contains(kEuroSign) || number.contains(kInfinitySign);
     box->setText(isSymbol ? number : QString::asprintf(format, number.toDouble()));
     box->selectAll();
@@ -76,6 +76,9 @@ void CNumEdit::doEdit(const QString& text, const char* format)
 void CNumEdit::acceptInput()
 {
     const QPointer box = editBox();
+    // The box opens on a rounded number without its unit, which is not the value that it stands for.
+    if (box && !box->isModified())
+        return abortInput();
     if (box)
         emit numberProposed(box->text().toDouble());
     if (box)

@@ -42,10 +42,11 @@ TEST(LabelTest, OnlyAnEditableOneOpensTheNumberBox)
     EXPECT_EQ(label.findChild<QLineEdit*>()->text(), "12.3");
     label.setEditFormat("%.2f");
     QTest::mouseDClick(&label, Qt::LeftButton);
+    EXPECT_EQ(label.findChild<QLineEdit*>()->text(), "12.34");
 
     QSignalSpy numbers(&label, &CLabelDisplay::valueChanged);
-    QTest::keyClick(label.findChild<QLineEdit*>(), Qt::Key_Return);
-    EXPECT_EQ(numbers, QList<QVariantList>{{12.34}});
+    QTest::keyClicks(label.findChild<QLineEdit*>(), "5.67\r");
+    EXPECT_EQ(numbers, QList<QVariantList>{{5.67}});
 }
 
 TEST(LabelTest, DisabledLooks)

@@ -107,7 +107,14 @@ TEST(CNumEdit, ProposesWhatIsTypedOverTheNumberOfAText)
     editor.doEdit("1", "%.1f");
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_TRUE(box->isHidden());
-    EXPECT_EQ(proposed, QList<QVariantList>{{-6.25}});
+    editor.doEdit("0.29ms", "%.1f");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(box->isHidden());
+    EXPECT_EQ(proposed, QList<QVariantList>{{-6.25}}) << "neither Escape nor Return alone proposes anything";
+
+    editor.doEdit("0.29ms", "%.1f");
+    QTest::keyClicks(box, "0.3\r");
+    EXPECT_EQ(proposed.last(), QVariantList{0.3}) << "the number shown counts once it is typed";
 }
 
 TEST(CGridLayout, FillsLinesInEitherDirection)
