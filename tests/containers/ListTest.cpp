@@ -99,6 +99,22 @@ TEST_F(ListTest, ButtonsFollowTheSelection)
     EXPECT_TRUE(row(2).guarded && row(3).guarded && row(4).guarded && buttons[4]->isOn());
 }
 
+TEST_F(ListTest, KeepsFocusAndSelectionWhenACommandButtonIsClicked)
+{
+    // As the frame round a window of the workspace does.
+    window.setFocusPolicy(Qt::StrongFocus);
+    COnOffButton& store = *buttons[0];
+    store.setFocusPolicy(Qt::NoFocus);
+    store.setGeometry(302, 0, 16, 16);
+    store.show();
+    QObject::connect(&store, &COnOffButton::clicked, list, &CListWidge::Store);
+
+    select(1, 2);
+    QTest::mouseClick(&store, Qt::LeftButton);
+    EXPECT_EQ(titles(*list), "a**defghijkl");
+    EXPECT_TRUE(list->hasFocus());
+}
+
 TEST_F(ListTest, OnlyTheListWithTheFocusShowsItsSelection)
 {
     select(1, 3);

@@ -3,6 +3,7 @@
 #include "utilities/Theme.h"
 #include "widgets/controls/list/CPelmarStyle.h"
 
+#include <QApplication>
 #include <QDragMoveEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -367,6 +368,16 @@ void CListWidge::focusInEvent(QFocusEvent*)
 {
     m_navigator.restoreSelection();
     slotSelectionChanged();
+}
+
+void CListWidge::focusOutEvent(QFocusEvent* event)
+{
+    // A click on a button that takes no focus gives it to the workspace's frame, and the command would find no rows.
+    const QWidget* successor = QApplication::focusWidget();
+    if (event->reason() == Qt::MouseFocusReason && successor && successor->isAncestorOf(this))
+        setFocus(Qt::MouseFocusReason);
+    else
+        m_navigator.hideSelection();
 }
 
 void CListWidge::mouseMoveEvent(QMouseEvent* event)
