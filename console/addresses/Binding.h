@@ -4,7 +4,7 @@ class IMemAPI;
 class QObject;
 class TMemProxy;
 
-// Controls create, delete and bind proxies while they connect, so both are re-entrant. GUI thread only.
+// Both are re-entrant, since connecting a control may make, end or bind other proxies. GUI thread only.
 namespace Console {
 
 void bindProxy(IMemAPI& memory, TMemProxy& proxy, int channel);

@@ -45,7 +45,7 @@ void setSource(Transaction& change, Cell port, int source, bool fromInputSide)
     change.set(outputSideOf(port), fromInputSide ? kNone : source);
 }
 
-/// Writing "none" leaves the other side alone, or an import would wipe what it has just set there.
+/// "None" clears one side only: an import writes both sides in turn, and one of them is always "none".
 void setSide(Transaction& change, Cell side, int source)
 {
     const bool input = isInputSide(side.element);

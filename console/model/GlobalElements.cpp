@@ -193,7 +193,7 @@ ElementRows setupElements()
          Transient,
          {{"kPreference", kSwitch.byChannel(preferenceDefault)}}},
         {"kSetupSampleRate", Elements::kSampleRate, 1, Setup, {{"kSampleRate", {0, int(kSampleRates.size()) - 1, 1}}}},
-        // Only channel 0 is used, but the select keys bind with their strip's channel.
+        // The selection lives in channel 0; the others exist so that every strip's select key resolves.
         {"kBackupKeySelect",
          Elements::kKeySelect,
          64,

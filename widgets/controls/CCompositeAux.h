@@ -70,10 +70,11 @@ public:
     EAddressingMode addrMode() const { return m_addrMode; }
     int available() const { return height(); }
 
+    void updateErasePixmap(const QPixmap* = nullptr) { update(); }
     void repaintScreenPrimitive(QPainter& painter) const;
 
     void connectMemAPI() override {}
-    /// The send whose bar lies under the mouse, or null.
+    /// Answers with a send, and with null off the bars.
     TMemProxy* realMemoryProxy(QMouseEvent* event) override;
     /// Keeps the block's own address from being ready.
     virtual void parseSymbolicAddress();
@@ -102,7 +103,7 @@ public slots:
     void setNumChildren(int count);
     /// Appends the gaps above each layer's first bar, such as "1;3;3".
     void setHeaderList(const QString& gaps);
-    /// The distance from one bar's top to the next one's.
+    /// The pitch of the bars, in pixels.
     void setSeparation(int separation);
     /// The bars' left edge, and so the width of the zone that switches a send.
     void setMargin(int margin);

@@ -46,7 +46,7 @@ private:
     TPopupLayout m_layout;
     QList<CPopupLabel*> m_cells;
     int m_current;
-    /// -1 until the mouse or a key moves it.
+    /// The highlighted cell; a fresh grid has none, -1.
     int m_cursor = -1;
     bool m_closed = false;
 };

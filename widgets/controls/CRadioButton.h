@@ -8,7 +8,7 @@
 
 #include <array>
 
-/// One choice of a parameter: it is on while the parameter holds its onValue(), and writes that when switched on.
+/// Stands for one value of a parameter, onValue(): lit by that value, and storing it when chosen.
 /// It is drawn from three pictures or from a strip whose rows are on, off and tracking.
 class VX9T_EXPORT CRadioButton : public QRadioButton, public TBoundControl {
     Q_OBJECT

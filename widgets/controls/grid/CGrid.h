@@ -6,7 +6,7 @@
 
 #include <QTimer>
 
-/// A matrix of channels against the fields that can be assigned to them: groups, safes or ports. TGridMapping tells
+/// A cross-point editor with channels on one axis and fields (groups, safes, ports) on the other. TGridMapping tells
 /// how the assignments are stored. Of its named address the grid observes one channel only, unless setAutoUpdates().
 class VX9T_EXPORT CGrid : public CGridView, public TMemProxy {
     Q_OBJECT
@@ -40,7 +40,7 @@ public:
 
     /// The value of channel `index`, or with field addresses that of field `index` less its offset. -1 for none.
     int getValue(int index, bool noAlternate) const;
-    /// Toggles every set cell of the row, as one undo step. Each can be vetoed.
+    /// Removes the row's balls as one undo step. Each removal can be vetoed.
     void clearRow(int row);
 
     bool changeOperationCancelled() const { return m_changeCancelled; }
