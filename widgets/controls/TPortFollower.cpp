@@ -2,7 +2,25 @@
 
 namespace {
 
-constexpr int kConverterUnits = 16;
+constexpr int16_t kConverterUnits = 16;
+
+/// Reports an input's patch, also whenever the converter units are set up differently.
+class TPatchNotifier : public CSimpleNotifier {
+public:
+    explicit TPatchNotifier(QObject* control) : CSimpleNotifier(control) { setAlwaysUpdate(true); }
+
+    void connectMemAPI() override
+    {
+        CSimpleNotifier::connectMemAPI();
+        AddressTableEntry table[] = {{"kSetupKW612/kKW612Port"}, {"kKW612Host/kKW612HostID"}, {}};
+        if (!isBound() || memAPI()->MAPI_resolveAddressTable(table) != S_OK)
+            return;
+        const auto& [unitPort, hostId, end] = table;
+        for (int16_t unit = 0; unit < kConverterUnits; ++unit)
+            observe({unitPort.element, unit, unitPort.parameter});
+        observe({hostId.element, 0, hostId.parameter});
+    }
+};
 
 } // namespace
 
@@ -34,13 +52,9 @@ void TPortFollower::watchPatch()
             memory.MAPI_bindChannel(m_patchNotifier, m_proxy.channel);
         return;
     }
-    const auto watch = [&](const QString& namedAddress, int channel) {
-        return CSimpleNotifier::Create(memory, &m_control, namedAddress, channel, SLOT(handle_patchInChange(int)));
-    };
-    for (int unit = 0; unit < kConverterUnits; ++unit)
-        watch(QString::asprintf("%02XkSetupKW612/kKW612Port", unit), unit);
-    watch(QStringLiteral("00kKW612Host/kKW612HostID"), 0);
-    m_patchNotifier = watch(QStringLiteral("FEkPatchInInput/kPatchIn"), m_proxy.channel);
+    m_patchNotifier =
+        CSimpleNotifier::Create(memory, &m_control, QStringLiteral("FEkPatchInInput/kPatchIn"), m_proxy.channel,
+                                SLOT(handle_patchInChange(int)), new TPatchNotifier(&m_control));
 }
 
 void TPortFollower::parseXtraInfo()
