@@ -128,6 +128,7 @@ QWidget* CUserInterfaceServer::createEditor(const Entry& entry, const Request& r
     if (entry.has(EditorKeepOnClose) && !m_windows.find(entry.key))
         window->setAttribute(Qt::WA_DeleteOnClose, false);
     m_windows.add(*window, entry.key, entry.windowIndex);
+    const auto spared = m_windows.spare(*window);
     if (IEditorExtensions* extensions = entry.addOn->GetEditorExtensions(window, nullptr))
         extensions->SetMemAPI(m_component.memory());
 
@@ -143,10 +144,11 @@ QWidget* CUserInterfaceServer::createEditor(const Entry& entry, const Request& r
 void CUserInterfaceServer::execute(const Entry& entry, QWidget& window)
 {
     const QPointer guarded = &window;
+    const auto spared = m_windows.spare(window);
     if (IEditorExtensions* extensions = entry.addOn->GetEditorExtensions(&window, nullptr))
         extensions->Execute();
     if (guarded)
-        guarded->deleteLater();
+        m_windows.discard(window);
 }
 
 void CUserInterfaceServer::bringUp(QWidget& window, const Entry& entry, const Request& request)

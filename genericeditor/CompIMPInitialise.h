@@ -70,7 +70,7 @@ public:
 
     /// Takes the component apart on the GUI thread, once no dialog is open and no request is under way.
     void dispose();
-    /// The last step of disposal, on a later pass of the event loop.
+    /// Deletes the component, once the call that took it apart has left the stack.
     void destroy();
 
 private:

@@ -21,7 +21,7 @@ public:
 
     HRESULT SetPageSite(IUnknown*) override { return S_OK; }
     HRESULT Activate(HWND parent, const RECT* rect, bool modal) override;
-    /// Also forgets the component: SetObjects must come again before the next Activate.
+    /// Undoes SetObjects as well as Activate.
     HRESULT Deactivate() override;
     HRESULT GetPageInfo(PROPPAGEINFO* info) override;
     HRESULT SetObjects(uint32_t count, IUnknown** objects) override;

@@ -18,7 +18,7 @@ QDir folder();
 
 /// A component or a page holds the application server and keeps the library in use from its construction on.
 void objectCreated();
-/// The very last step of its disposal.
+/// Gives both up, so nothing of the object may run afterwards.
 void objectDisposed();
 void lock(bool locked);
 bool isInUse();

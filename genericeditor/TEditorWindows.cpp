@@ -6,6 +6,16 @@
 
 #include <QApplication>
 
+namespace {
+
+bool isHidden(const QWidget& window)
+{
+    const TEditorFrame* frame = TEditorFrame::of(&window);
+    return frame ? frame->isHidden() : window.isHidden();
+}
+
+} // namespace
+
 void TEditorWindows::add(QWidget& window, const QString& key, int index)
 {
     m_records.push_back({&window, key, index});
@@ -32,17 +42,19 @@ int TEditorWindows::indexOf(const QWidget* window) const
     return found == m_records.end() ? 0 : found->index;
 }
 
-bool TEditorWindows::isHidden(const QWidget& window)
+void TEditorWindows::discard(QWidget& window)
 {
-    const TEditorFrame* frame = TEditorFrame::of(&window);
-    return frame ? frame->isHidden() : window.isHidden();
+    if (const auto found = std::ranges::find(m_records, &window, &Record::window); found != m_records.end())
+        found->key.clear();
+    window.deleteLater();
 }
 
 void TEditorWindows::destroyHidden()
 {
-    // A window outside the workspace may never show itself, and only ask a question: then its code is still running.
-    const auto isIdle = [](const Record& record) {
-        return isHidden(*record.window) && !(record.window->isWindow() && QApplication::activeModalWidget());
+    const auto isIdle = [this](const Record& record) {
+        // A window that was handed over may never show itself, and only ask a question: then its code is running.
+        const bool mayBeAsking = record.window->isWindow() && QApplication::activeModalWidget();
+        return isHidden(*record.window) && !mayBeAsking && !m_spared.contains(record.window);
     };
     // A window takes those that are embedded in it along, so the search starts afresh each time.
     for (;;) {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QRect>
+#include <QScopeGuard>
 
 #include <vector>
 
@@ -24,8 +25,15 @@ public:
     /// Where the window of that key was when it was last closed; invalid when it never was.
     QRect rememberedPlacement(const QString& key) const { return m_remembered.value(key); }
 
-    /// Closed or not yet shown. A minimised window is not hidden.
-    static bool isHidden(const QWidget& window);
+    /// Keeps destroyHidden() away from a window whose code is running, until the result goes.
+    [[nodiscard]] auto spare(const QWidget& window)
+    {
+        m_spared.append(&window);
+        return qScopeGuard([this] { m_spared.removeLast(); });
+    }
+    /// Leaves the window to the event loop to delete. From now on it is not found.
+    void discard(QWidget& window);
+    /// Those that are closed or not yet shown. A minimised window stays.
     void destroyHidden();
     void destroyAll();
 
@@ -48,5 +56,6 @@ private:
 
     const CompIMPInitialise& m_component;
     std::vector<Record> m_records;
+    QList<const QWidget*> m_spared;
     QHash<QString, QRect> m_remembered;
 };

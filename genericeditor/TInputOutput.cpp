@@ -46,6 +46,9 @@ bool TInputOutput::sendSysEx(int length, const uint8_t* data)
         return false;
     if (data[0] != kStartOfExclusive)
         return true;
+    // The record leaves the start byte out, and must not be empty.
+    if (length == 1)
+        return false;
     MidiEventRecord record{.type = MidiEventRecord::kSystemExclusive,
                            .portId = portId,
                            .sequence = s_nextSequence++,

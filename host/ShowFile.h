@@ -5,7 +5,7 @@
 class EditorSession;
 
 /// The show that is being edited, and its file: a mark of eight bytes, then the editor's document stream. A command
-/// that is cancelled or fails leaves the show, its name and its modified mark as they were.
+/// that is cancelled or fails leaves the show and its name as they were, and never clears the modified mark.
 class ShowFile final : private NS_Utilities::TDocuSaveLoad {
     Q_DECLARE_TR_FUNCTIONS(ShowFile)
 

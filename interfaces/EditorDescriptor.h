@@ -10,7 +10,7 @@ class QString;
 
 /// The bits of EditorDescriptor::flags.
 enum EditorFlag : uint16_t {
-    EditorSingleInstance = 0x001,  ///< A live window with the same key is raised instead of a new one made.
+    EditorSingleInstance = 0x001,  ///< Asked for again, the open window comes to the front.
     EditorSeparatorBefore = 0x002, ///< In the menu.
     EditorNotInWorkspace = 0x008,  ///< The window is executed and then deleted; it is in no layout.
     EditorNoLock = 0x010,          ///< Opened without the memory lock and the busy cursor.

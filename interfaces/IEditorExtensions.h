@@ -19,7 +19,7 @@ protected:
 
 class VX9T_EXPORT IEditorExtensionsBase {
 public:
-    /// Called once, right after the window was created.
+    /// The first call that a new window gets. It does not come again.
     virtual HRESULT SetMemAPI(IMemAPI* memory) = 0;
     /// Runs a window that stays outside the workspace, such as a dialog.
     virtual HRESULT Execute() = 0;

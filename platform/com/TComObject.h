@@ -55,7 +55,6 @@ protected:
     virtual ~TComObject() = default;
 
     virtual void finalRelease() { delete this; }
-    int32_t referenceCount() const { return m_references; }
 
 private:
     template <typename Interface>

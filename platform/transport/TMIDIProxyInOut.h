@@ -8,7 +8,7 @@
 
 class VX9T_EXPORT TMIDIReaderRefConInterface {
 public:
-    /// Takes an incoming system-exclusive message, without its leading 0xF0. Returns the number of bytes taken.
+    /// Takes what follows the 0xF0 of an incoming message. Returns the number of bytes taken.
     virtual int readMIDI(int length, const void* data, bool complete, bool continued) = 0;
     virtual ~TMIDIReaderRefConInterface() = default;
 };

@@ -54,7 +54,7 @@ struct MidiEventRecord {
     uint32_t outgoing = 0;
     uint32_t hostUseC = 0;
     int32_t length = 0;
-    /// A system-exclusive message without its leading 0xF0.
+    /// Of system-exclusive data, all that follows the 0xF0.
     const uint8_t* data = nullptr;
 };
 

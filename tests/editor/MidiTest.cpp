@@ -163,7 +163,7 @@ TEST_F(EditorMidi, AProxyOpensChangesAndClosesPortsAndPassesOnlyWholeMessages)
     const uint8_t exclusive[] = {0xF0, 0x7D, 0x10, 0xF7};
     const uint8_t note[] = {0x90, 0x40, 0x7F};
     EXPECT_TRUE(proxy.sendSysEx(4, exclusive) && proxy.sendSysEx(3, note));
-    EXPECT_FALSE(proxy.sendSysEx(0, exclusive) || proxy.sendSysEx(4, nullptr));
+    EXPECT_FALSE(proxy.sendSysEx(0, exclusive) || proxy.sendSysEx(1, exclusive) || proxy.sendSysEx(4, nullptr));
     EXPECT_EQ(host.lastSent, "9:7d10f7");
 
     // An answer of the desk's shows by making it reachable.

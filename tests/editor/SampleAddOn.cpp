@@ -74,6 +74,7 @@ public:
     {
         if (takeMemAPI(memory))
             new Witness(this, *memory);
+        s_log.meanwhile();
         return S_OK;
     }
 
@@ -93,6 +94,7 @@ public:
     {
         s_log.calls << "execute " + lockState(*memApi());
         NS_Utilities::askYesNo(this, "Sample", "Go on?");
+        s_log.meanwhile();
         // A dialog's code goes on using the memory after its question.
         s_log.calls << (memApi()->MAPI_closingDown(false) == S_OK ? "answered closing" : "answered");
         return S_OK;

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 /// An add-on for the tests, with an entry for every flag.
 namespace Sample {
 
@@ -35,6 +37,8 @@ struct Log {
     /// What the add-on and its windows were asked to do, such as "create 2 locked".
     QStringList calls;
     int recordsOut = 0;
+    /// Run by every window in the middle of SetMemAPI and of Execute.
+    std::function<void()> meanwhile = [] {};
 };
 
 } // namespace Sample

@@ -120,6 +120,29 @@ TEST_F(EditorWindows, DialogsAreExecutedUnlessTheyAreHandedOver)
     EXPECT_THAT(shown(), ElementsAre(kSingle));
 }
 
+TEST_F(EditorWindows, AWindowIsNotSweptAwayWhileItsOwnCodeRuns)
+{
+    services().CloseEditorWindow(nullptr);
+    log().calls.clear();
+    log().meanwhile = [this] { services().CloseEditorWindow(nullptr); };
+    DialogAnswers answers;
+    answers.click(QMessageBox::Yes);
+    open(kDialog);
+    EXPECT_THAT(log().calls, ElementsAre("execute free", "answered", "deleted suspended"));
+    EXPECT_TRUE(open(kMany));
+}
+
+TEST_F(EditorWindows, ADialogRunsAgainThoughTheLastOneIsNotDeletedYet)
+{
+    DialogAnswers answers;
+    answers.click(QMessageBox::Yes).click(QMessageBox::Yes);
+    for (int request = 0; request < 2; ++request) {
+        QWidget* window = nullptr;
+        EXPECT_EQ(services().OpenEditor(kId, kDialog, &window, nullptr, true), E_FAIL);
+    }
+    EXPECT_EQ(log().calls.count("answered"), 2);
+}
+
 TEST_F(EditorWindows, ADelegateMakesTheWindowAndTakesItsRecordBack)
 {
     QWidget* window = open(kDelegated);
