@@ -10,7 +10,7 @@ CLayerChannel::CLayerChannel(QWidget* parent, const char* name) : TInputStrip(pa
     CPopup* source = m_sources.front();
     source->setGroupOverride("1;48;8;64;16;6;4");
     source->setgroupMatchCnt(2);
-    connect(source, &CPopup::dynamicListCreated, this, &CLayerChannel::postInitialize);
+    connect(source, &CPopup::dynamicListCreated, this, &CLayerChannel::handle_dynamicListCreated);
 
     rows.phantomPower({"switch_48v", 13, "vx9t_layr_bak_ch_+48v.png"}, {"onof48v"});
     followHeadAmps(rows.gain({"HA_Gain", 66, "vx9t_layr_bak_ch_hagain.png"}, {"dialHaGain"}, {"lblHaGain"}),
@@ -45,6 +45,7 @@ CLayerChannel::CLayerChannel(QWidget* parent, const char* name) : TInputStrip(pa
                                                                        .selectOffset = 0,
                                                                        .openerOffset = 0,
                                                                        .faderHeight = 184,
+                                                                       .hasAlternativeDefault = true,
                                                                        .nameColours = {Theme::kWell, Theme::kText},
                                                                    });
 }

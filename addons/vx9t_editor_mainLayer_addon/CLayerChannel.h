@@ -8,4 +8,8 @@ class CLayerChannel : public TInputStrip {
 
 public:
     explicit CLayerChannel(QWidget* parent = nullptr, const char* name = "CLayerChannel");
+
+public slots:
+    /// A new list of sources has the graphic equalisers in it again.
+    void handle_dynamicListCreated() { postInitialize(); }
 };

@@ -2,6 +2,7 @@
 
 #include "addons/common/strips/StripBuilder.h"
 #include "utilities/Images.h"
+#include "widgets/controls/CFader.h"
 #include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/StateDisplayWidget.h"
 
@@ -42,8 +43,8 @@ CMasterDCA::CMasterDCA(QWidget* parent, const char* name) : TStrip(parent, name,
 
     setLabel(parts.addLabel(face, "hotTitle", {width(), kTitleHeight}), "DCA%1");
     parts.addKey({face, "onofMute"}, kMuteKeyY, "kDCAMute/kDCAMuteOn", "nsw_mute.png")->setFocusPolicy(Qt::NoFocus);
-    parts.addFader({face, "fadFader"}, kFader, "vx9t_mdca_mstr_fdr_level.png",
-                   parts.addValue({face, "lblFader"}, kLevelY, kWhiteOnDarkBlue));
+    CLabelDisplay* level = parts.addValue({face, "lblFader"}, kLevelY, kWhiteOnDarkBlue);
+    parts.addFader({face, "fadFader"}, kFader, "vx9t_mdca_mstr_fdr_level.png", level)->setFocusPolicy(Qt::ClickFocus);
     parts.addKey({face, "cOnOffButton14"}, kCueKeyY, "kSetupCueDCA/kCueOn", "nsw_cue.png")->setFocusPolicy(Qt::NoFocus);
     parts.addNameEditor({face, "edName"}, kNameY, "kDCAName", kYellowOnDarkBlue);
 
@@ -52,10 +53,15 @@ CMasterDCA::CMasterDCA(QWidget* parent, const char* name) : TStrip(parent, name,
     nominal->setBooleanLogic(true);
     nominal->setCmpValue(kNominalLevel);
 
-    // The lamp shows whichever of the scene's and the setup's recall safe reported last.
-    auto* safe = addLamp(parts, {face, "RecallSafePixmap"}, kSafeLampY, "FEkSceneRecallSafeDCA/kRecallSafeOn",
+    // Two parameters drive this one lamp, and the later report wins.
+    m_safeLamp = addLamp(parts, {face, "RecallSafePixmap"}, kSafeLampY, "FEkSceneRecallSafeDCA/kRecallSafeOn",
                          "vx9t_mdca_mstr_dca_recal_safe.png");
     auto* setupSafe = new CSimpleNotifier(this);
     setupSafe->setNamedAddress("FEkSetupRecallSafeDCA/kRecallSafeOn");
-    connect(setupSafe, &CSimpleNotifier::valueChanged, safe, &StateDisplayWidget::setValue);
+    connect(setupSafe, &CSimpleNotifier::valueChanged, this, &CMasterDCA::handle_safeRecallLogic);
+}
+
+void CMasterDCA::handle_safeRecallLogic(int value)
+{
+    m_safeLamp->setValue(value);
 }

@@ -43,6 +43,7 @@ MatrixChannelStrip::MatrixChannelStrip(QWidget* parent, const char* name)
             .selectOffset = 88,
             .openerOffset = 88,
             .faderHeight = 189,
+            .hasAlternativeDefault = true,
             .levelColours = {.well = kBlueWell},
             .nameColours = {.well = kDarkBlueWell},
         });

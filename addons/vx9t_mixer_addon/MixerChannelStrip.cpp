@@ -41,6 +41,7 @@ MixerChannelStrip::MixerChannelStrip(QWidget* parent, const char* name) : TStrip
             .selectOffset = 64,
             .openerOffset = 64,
             .faderHeight = 179,
+            .hasAlternativeDefault = true,
             .levelColours = kWhiteOnDarkBlue,
             .nameColours = kPinkOnDarkBlue,
         });

@@ -118,6 +118,21 @@ TEST_F(StripFolding, TheRightSendsOfAStereoBusFoldAndMoveWithTheLeftOnes)
     EXPECT_EQ(part(bus, "CompositeAuxR").geometry(), QRect(39, 99, 39, 45));
 }
 
+TEST_F(StripFolding, AWindowThatLosesItsMemoryAndGetsItBackKeepsItsFolds)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {{"MATRIX", "Stereo", "Stereo"},
+                                                                       {"ST IN", "Gate", "Gate"}};
+    for (const auto& [caption, layer, row] : cases) {
+        QWidget& editor = strips(caption);
+        choose(QString("View/Show ") + layer);
+        auto& extensions = dynamic_cast<IEditorExtensions&>(editor);
+        EXPECT_EQ(extensions.SetMemAPI(nullptr), S_OK);
+        EXPECT_EQ(extensions.SetMemAPI(&memory()), S_OK);
+        settle();
+        EXPECT_TRUE(part(editor, row).isHidden()) << caption;
+    }
+}
+
 TEST_F(StripFolding, ASavedShowKeepsTheFolds)
 {
     strips("CH 1-24");

@@ -19,6 +19,7 @@ constexpr int kFaderY = 29;
 constexpr int kGroupLampsY = 35;
 constexpr int kMeterHeight = 160;
 constexpr int kMeterPitch = 7;
+constexpr int kPlainAndAlternativeDefault = 2;
 
 /// Measured from the left edge of the strip's keys.
 struct Columns {
@@ -60,7 +61,7 @@ void StripBuilder::addGroupLamps(TStripRow* row, QPoint position, const GroupLam
     column->move(position);
 }
 
-CFader* StripBuilder::faderSection(const Row& row, const FaderSection& section)
+void StripBuilder::faderSection(const Row& row, const FaderSection& section)
 {
     TStripRow* frame = addRow(row, nullptr);
     const Columns& columns = m_kind.sides.size() == 1 ? kMonoColumns : kStereoColumns;
@@ -80,6 +81,8 @@ CFader* StripBuilder::faderSection(const Row& row, const FaderSection& section)
     CFader* fader =
         addFader({frame, section.fader}, {left + columns.faderX, kFaderY, columns.faderWidth, section.faderHeight},
                  section.capImage, addValue({frame, section.level}, levelY, section.levelColours));
+    if (section.hasAlternativeDefault)
+        fader->setNumDefaultKind(kPlainAndAlternativeDefault);
     for (const Place& place : places(frame, section.meters))
         addMeter(place, {left + columns.meterX, kFaderY + (section.faderHeight - kMeterHeight) / 2},
                  section.meterPoint);
@@ -90,5 +93,4 @@ CFader* StripBuilder::faderSection(const Row& row, const FaderSection& section)
 
     new EditorOpener(m_label, fader, kSelectedChannelAddOn, kAdditionalView, Qt::ControlModifier, section.openerOffset);
     new EditorOpener(m_label, fader, kSelectedChannelAddOn, kMainView, Qt::NoModifier, section.openerOffset);
-    return fader;
 }

@@ -109,6 +109,8 @@ public:
         int openerOffset;
         /// The row's picture draws the slot and the scale for this height.
         int faderHeight;
+        /// Whether the fader declares a second default level besides the plain one.
+        bool hasAlternativeDefault = false;
         FieldColours levelColours = {};
         FieldColours nameColours = {};
     };
@@ -118,7 +120,7 @@ public:
     std::vector<CPopup*> source(const Row& row, Names popups, QSize entrySize);
     void phantomPower(const Row& row, Names keys);
     std::vector<C48VDial*> gain(const Row& row, Names dials, Names values);
-    std::vector<CTextSlider*> highPass(const Row& row, Names keys, Names frequencies);
+    void highPass(const Row& row, Names keys, Names frequencies);
     void phase(const Row& row, Names keys, const char* image = nullptr);
     void insert(const Row& row, const char* key);
     /// A row of one key, whose `parameter` is an address without the channel field.
@@ -126,7 +128,7 @@ public:
     void gate(const Row& row, Names keys, Names lamps);
     void compressor(const Row& row, Names keys, Names lamps, const char* meter);
     void equaliser(const Row& row, const char* key, const EqCurve& curve, int top = 0);
-    std::vector<CTextSlider*> delay(const Row& row, Names keys, Names times, const FieldColours& colours = {});
+    void delay(const Row& row, Names keys, Names times, const FieldColours& colours = {});
     /// Without a `label` name the row itself is the label.
     CHotspotLabel* channelLabel(const Row& row, const char* label = nullptr);
     CCompositeAux* sends(const Row& row, const SendBlock& block);
@@ -137,7 +139,7 @@ public:
     /// A row that is one text on its background.
     CLabelDisplay* textRow(const Row& row, const char* layer);
     /// The last row. It also lets the channel label open the selected channel window.
-    CFader* faderSection(const Row& row, const FaderSection& section);
+    void faderSection(const Row& row, const FaderSection& section);
 
     // The pieces that rows are made of.
 

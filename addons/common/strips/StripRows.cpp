@@ -102,18 +102,16 @@ CTextSlider* StripBuilder::addTextSlider(const Place& place, const QString& para
     return slider;
 }
 
-std::vector<CTextSlider*> StripBuilder::highPass(const Row& row, Names keys, Names frequencies)
+void StripBuilder::highPass(const Row& row, Names keys, Names frequencies)
 {
     TStripRow* frame = addRow(row, "HPF");
     for (const Place& place : places(frame, keys))
         addKey(place, kKeyY, "kInputHPF/kEQHPFOn", "nsw_hpf.png");
-    std::vector<CTextSlider*> result;
     for (const Place& place : places(frame, frequencies)) {
-        CTextSlider* slider = result.emplace_back(addTextSlider(place, "kInputHPF/kEQHPFFreq", {}));
+        CTextSlider* slider = addTextSlider(place, "kInputHPF/kEQHPFFreq", {});
         slider->setTableId(Table::Frequency);
         slider->setUseTableId(true);
     }
-    return result;
 }
 
 void StripBuilder::phase(const Row& row, Names keys, const char* face)
@@ -186,22 +184,20 @@ void StripBuilder::equaliser(const Row& row, const char* key, const EqCurve& cur
     putInColumn(graph, {frame, curve.name}, top + kBelowKey + 1, graph->pixmap().size());
 }
 
-std::vector<CTextSlider*> StripBuilder::delay(const Row& row, Names keys, Names times, const FieldColours& colours)
+void StripBuilder::delay(const Row& row, Names keys, Names times, const FieldColours& colours)
 {
     constexpr int kStepsPerMillisecond = 100;
     constexpr int kNoTable = -1;
     TStripRow* frame = addRow(row, "Delay");
     for (const Place& place : places(frame, keys))
         addKey(place, kKeyY, element("k%1Delay/kDelayOn"), "nsw_delay.png");
-    std::vector<CTextSlider*> result;
     for (const Place& place : places(frame, times)) {
-        CTextSlider* slider = result.emplace_back(addTextSlider(place, element("k%1Delay/kDelayTime"), colours));
+        CTextSlider* slider = addTextSlider(place, element("k%1Delay/kDelayTime"), colours);
         slider->setFormatLabel("%0.02f");
         slider->setRangeDiv(kStepsPerMillisecond);
         slider->setTableId(kNoTable);
         slider->setUseTableId(false);
     }
-    return result;
 }
 
 // Labels

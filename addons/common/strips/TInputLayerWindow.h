@@ -16,12 +16,15 @@ protected:
     {
         for (Strip* strip : this->strips())
             strip->confirmPatchChanges(this->memApi(), this);
-        const auto update = [this](int) { setSurroundFixedSends(m_surroundMode->getValue(), m_busGroup->getValue()); };
-        m_surroundMode = this->follow(kSurroundModeAddress, 0, update);
-        m_busGroup = this->follow(kSurroundBusGroupAddress, 0, update);
+        m_surroundMode = this->follow(kSurroundModeAddress, 0, [this](int mode) { handle_surrModeChange(mode); });
+        m_busGroup = this->follow(kSurroundBusGroupAddress, 0, [this](int group) { handle_surrBusAllocChange(group); });
     }
 
 private:
+    // Reading a notifier swallows its pending report, so each of these applies both values.
+    void handle_surrModeChange(int mode) { setSurroundFixedSends(mode, m_busGroup->getValue()); }
+    void handle_surrBusAllocChange(int group) { setSurroundFixedSends(m_surroundMode->getValue(), group); }
+
     void setSurroundFixedSends(int mode, int busGroup)
     {
         for (Strip* strip : this->strips())

@@ -90,8 +90,12 @@ HRESULT TLayerWindowBase::RestorePrivateData(const QVariant* in)
 
 HRESULT TLayerWindowBase::SetMemAPI(IMemAPI* memory)
 {
-    if (takeMemAPI(memory))
-        connectToConsole();
+    if (!takeMemAPI(memory))
+        return S_OK;
+    connectToConsole();
+    // Binding shows every control, also a send block that is folded away.
+    if (visibilityMask() != kAllLayers)
+        group().relayout(visibilityMask());
     return S_OK;
 }
 
