@@ -8,8 +8,10 @@
 #include "platform/appserver/TMarshallEvent.h"
 #include "utilities/Images.h"
 #include "utilities/Theme.h"
+#include "widgets/controls/ButtonRelease.h"
 #include "widgets/controls/C48VDial.h"
 
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -92,9 +94,7 @@ void selectedChannel::perform_channelChange()
         return;
     const TMemoryLock lock(*memAPI());
     m_deferredChanges = 0;
-    // A name that is being typed belongs to the channel that is about to go.
-    if (QWidget* focused = focusWidget(); focused && focused->inherits("QLineEdit"))
-        focused->clearFocus();
+    endUserInput();
     m_shownChannel = m_channelProxy->getValue();
     const int kind = shownKind();
     cancelPopups();
@@ -176,4 +176,14 @@ void selectedChannel::cancelPopups()
 {
     for (CPopup* popup : findChildren<CPopup*>())
         popup->cancel();
+}
+
+void selectedChannel::endUserInput()
+{
+    // What is being typed or dragged is meant for the channel that is about to go.
+    QWidget* focused = focusWidget();
+    if (qobject_cast<QLineEdit*>(focused))
+        focused->clearFocus();
+    else if (dynamic_cast<TMemProxy*>(focused) && !qobject_cast<QAbstractButton*>(focused))
+        sendButtonRelease(focused);
 }

@@ -131,6 +131,7 @@ private:
     int read(const QString& address, int index = 0) const;
     void rebindControl(TMemProxy* control, const QString& address);
     void cancelPopups();
+    void endUserInput();
 
     void buildChannel();
     void connectChannel();

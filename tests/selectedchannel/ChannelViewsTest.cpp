@@ -1,5 +1,6 @@
 #include "interfaces/IEditorExtensions.h"
 #include "tests/selectedchannel/SelectedChannelTest.h"
+#include "tests/support/Input.h"
 
 namespace {
 
@@ -42,6 +43,19 @@ TEST_F(SelectedChannelTest, ANameBeingTypedStaysWithItsChannel)
     EXPECT_EQ(editor.text(), "ch 2");
     select(0);
     EXPECT_EQ(editor.text(), "Kick");
+}
+
+TEST_F(SelectedChannelTest, ADragDoesNotCarryOverToTheNextChannel)
+{
+    QWidget& fader = find("stereoFader");
+    const QPoint cap(10, fader.height() - 10);
+    QTest::mousePress(&fader, Qt::LeftButton, {}, cap);
+    moveMouse(fader, cap - QPoint(0, 100));
+    select(1);
+    moveMouse(fader, cap - QPoint(0, 150));
+    QTest::mouseRelease(&fader, Qt::LeftButton);
+    EXPECT_GT(get("kInputFader/kFader", 0), 0);
+    EXPECT_EQ(get("kInputFader/kFader", 1), 0);
 }
 
 TEST_F(SelectedChannelTest, LockedViewsKeepTheirChannelsAlsoInASavedShow)
