@@ -21,7 +21,7 @@ QString twoDigits(int number)
 
 } // namespace
 
-CSendCell::CSendCell(QWidget* parent, int number) : QFrame(parent), m_number(number)
+CSendCell::CSendCell(QWidget* parent, int number) : QFrame(parent), Form::Builder(kFormImages), m_number(number)
 {
     const QString n = QString::number(number);
     setObjectName("mixDialFrame_" + n);

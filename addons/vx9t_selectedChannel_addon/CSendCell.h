@@ -1,9 +1,10 @@
 #pragma once
 
-#include "addons/vx9t_selectedChannel_addon/FormBuilders.h"
+#include "addons/common/forms/FormBuilders.h"
+#include "addons/vx9t_selectedChannel_addon/FormImages.h"
 
 /// One send of the shown channel. The first cell of a paired bus holds the pair's pan instead of a level.
-class CSendCell : public QFrame {
+class CSendCell : public QFrame, private Form::Builder {
     Q_OBJECT
 
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRect>
+#include "addons/common/forms/FormGrid.h"
 
 /// Where the sections lie, in the order of the signal: five lines from the input down to the groups, then a column
 /// for the way out and one for the sends.
@@ -8,27 +8,35 @@ namespace Grid {
 
 inline constexpr QSize kFormSize{825, 570};
 
-inline constexpr QRect kChannel{4, 2, 144, 76};
-inline constexpr QRect kPatch{152, 2, 72, 76};
-inline constexpr QRect kHeadAmp{228, 2, 90, 76};
-inline constexpr QRect kMsDecode{322, 2, 62, 76};
-inline constexpr QRect kAttenuator{388, 2, 50, 76};
-inline constexpr QRect kHighPass{442, 2, 64, 76};
+using Form::below;
+using Form::rightOf;
 
-inline constexpr QRect kGate{4, 82, 502, 114};
-inline constexpr QRect kCompressor{4, 200, 502, 114};
-inline constexpr QRect kEqualiser{4, 318, 502, 170};
+inline constexpr int kFirstLine = 76;
+inline constexpr QRect kChannel{4, 2, 144, kFirstLine};
+inline constexpr QRect kPatch = rightOf(kChannel, {72, kFirstLine});
+inline constexpr QRect kHeadAmp = rightOf(kPatch, {90, kFirstLine});
+inline constexpr QRect kMsDecode = rightOf(kHeadAmp, {62, kFirstLine});
+inline constexpr QRect kAttenuator = rightOf(kMsDecode, {50, kFirstLine});
+inline constexpr QRect kHighPass = rightOf(kAttenuator, {64, kFirstLine});
 
-inline constexpr QRect kInsert{4, 492, 132, 76};
-inline constexpr QRect kDelay{140, 492, 76, 76};
-inline constexpr QRect kDirectOut{220, 492, 78, 76};
-inline constexpr QRect kGroups{302, 492, 204, 76};
+inline constexpr int kLineWidth = kHighPass.right() + 1 - kChannel.left();
+inline constexpr QRect kGate = below(kChannel, {kLineWidth, 114});
+inline constexpr QRect kCompressor = below(kGate, kGate.size());
+inline constexpr QRect kEqualiser = below(kCompressor, {kLineWidth, 170});
 
-inline constexpr QRect kRouting{510, 2, 92, 76};
-inline constexpr QRect kPan{510, 82, 92, 114};
-inline constexpr QRect kFader{510, 200, 92, 368};
+inline constexpr QRect kInsert = below(kEqualiser, {132, 76});
+inline constexpr QRect kDelay = rightOf(kInsert, {76, 76});
+inline constexpr QRect kDirectOut = rightOf(kDelay, {78, 76});
+inline constexpr QRect kGroups = rightOf(kDirectOut, {204, 76});
+static_assert(kGroups.right() == kHighPass.right(), "The last line ends where the first does");
 
-inline constexpr QRect kSends{606, 2, 217, 566};
+inline constexpr QRect kRouting = rightOf(kHighPass, {92, kFirstLine});
+inline constexpr QRect kPan = below(kRouting, {92, 114});
+inline constexpr QRect kFader = below(kPan, {92, 368});
+static_assert(kFader.bottom() == kGroups.bottom(), "The column of the way out ends with the last line");
+
+inline constexpr QRect kSends = rightOf(kRouting, {217, 566});
+static_assert(kSends.bottom() == kFader.bottom(), "The sends end with the way out");
 inline constexpr QPoint kFirstSendGroup{610, 21};
 inline constexpr QPoint kSecondSendGroup{610, 199};
 

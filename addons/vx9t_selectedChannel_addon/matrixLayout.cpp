@@ -26,7 +26,7 @@ QWidget* matrixLayout::createCell(QWidget* groupFrame, QPoint* cellPos, int cell
         QRect place({}, kPairButtonSize);
         place.moveCenter(*cellPos + QPoint(-kSpacing.width() / 2, cell->height() / 2));
         auto* button = Form::add<COnOffButton>(groupFrame, QStringLiteral("pair_button_%1").arg(number), place);
-        Form::dressButton(button, "nsw_pair", 2);
+        Form::Builder(kFormImages).dressButton(button, "nsw_pair", 2);
         emit pairCreated(button);
     }
     return cell;

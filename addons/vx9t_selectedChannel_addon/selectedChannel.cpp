@@ -1,6 +1,6 @@
 #include "addons/vx9t_selectedChannel_addon/selectedChannel.h"
 
-#include "addons/vx9t_selectedChannel_addon/CSection.h"
+#include "addons/common/forms/CSection.h"
 #include "addons/vx9t_selectedChannel_addon/ChannelAddresses.h"
 #include "addons/vx9t_selectedChannel_addon/FormGrid.h"
 #include "memapi/CValueRangeProxy.h"
@@ -20,7 +20,7 @@ constexpr int kValueFont = 10;
 }
 
 selectedChannel::selectedChannel(QWidget* parent, const char* name)
-    : QWidget(parent), m_background(Form::loadImage("bak"))
+    : QWidget(parent), Form::Builder(kFormImages), m_background(loadImage("bak"))
 {
     setObjectName(name ? name : "selectedChannel");
     setFixedSize(Grid::kFormSize);

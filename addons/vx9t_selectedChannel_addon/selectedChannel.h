@@ -1,7 +1,8 @@
 #pragma once
 
+#include "addons/common/forms/FormBuilders.h"
 #include "addons/vx9t_selectedChannel_addon/ChannelKind.h"
-#include "addons/vx9t_selectedChannel_addon/FormBuilders.h"
+#include "addons/vx9t_selectedChannel_addon/FormImages.h"
 
 #include <array>
 #include <vector>
@@ -18,7 +19,7 @@ class CValueRangeProxy;
 /// address for each kind, so showing another channel is one rebinding and a few corrections.
 ///
 /// Each section is built, and its slots are defined, in a file of its own under sections/.
-class selectedChannel : public QWidget {
+class selectedChannel : public QWidget, protected Form::Builder {
     Q_OBJECT
 
 public:

@@ -1,5 +1,6 @@
 // The rows of a StripBuilder that lie above the fader section.
 
+#include "addons/common/KnobStrip.h"
 #include "addons/common/strips/StripBuilder.h"
 #include "addons/common/strips/StripMetrics.h"
 #include "utilities/Images.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kKeyY = 1;
 constexpr int kBelowKey = kKeyY + kKeyHeight;
-constexpr int kKnobPositions = 61;
 constexpr int kSendsPerLayer = 4;
 
 QSize cellSize(const QPixmap& strip, int cells)
@@ -78,9 +78,7 @@ std::vector<C48VDial*> StripBuilder::gain(const Row& row, Names dials, Names val
         dial->setNamedAddress(address(place.side, "kPatchInInput"));
         dial->setXtraInfo("kKW612/kKW612Gain1");
         dial->setTableId(Table::HeadAmpGain);
-        dial->setnSubImages(kKnobPositions + 1);
-        dial->setdisabledImageIndex(kKnobPositions);
-        dial->setCombinedImage(knob);
+        setKnobStrip(dial, knob);
         putInColumn(dial, place, kDialY, cellSize(knob, kKnobPositions + 1));
 
         CLabelDisplay* value = addValue({place.row, values.begin()[place.side], place.side, place.count}, kValueY, {});

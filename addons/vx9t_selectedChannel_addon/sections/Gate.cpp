@@ -1,4 +1,4 @@
-#include "addons/vx9t_selectedChannel_addon/CSection.h"
+#include "addons/common/forms/CSection.h"
 #include "addons/vx9t_selectedChannel_addon/FormGrid.h"
 #include "addons/vx9t_selectedChannel_addon/selectedChannel.h"
 #include "utilities/Theme.h"

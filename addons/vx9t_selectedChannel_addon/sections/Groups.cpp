@@ -1,4 +1,4 @@
-#include "addons/vx9t_selectedChannel_addon/CSection.h"
+#include "addons/common/forms/CSection.h"
 #include "addons/vx9t_selectedChannel_addon/ChannelAddresses.h"
 #include "addons/vx9t_selectedChannel_addon/FormGrid.h"
 #include "addons/vx9t_selectedChannel_addon/selectedChannel.h"
@@ -11,11 +11,12 @@ namespace {
 /// Only the DCAs after these take outputs.
 constexpr int kInputOnlyDcas = 6;
 
-ButtonRow addAssignLine(QWidget* section, const QString& prefix, int y, const char* caption, const char* image)
+ButtonRow addAssignLine(const Builder& form, QWidget* section, const QString& prefix, int y, const char* caption,
+                        const char* image)
 {
     auto* group = add<QFrame>(section, prefix + "Group", {6, y, 192, 16});
     addCaption(group, prefix + "Text", {0, 0, 30, 16}, caption, Qt::AlignLeft);
-    return addNumberedSwitches(group, prefix + "_%1", {34, 0}, image);
+    return form.addNumberedSwitches(group, prefix + "_%1", {34, 0}, image);
 }
 
 void showBits(const ButtonRow& buttons, int bits)
@@ -29,8 +30,8 @@ void showBits(const ButtonRow& buttons, int bits)
 void selectedChannel::buildGroups()
 {
     CSection* section = addSection("assignGroup", Grid::kGroups, "GROUPS", Theme::kAmber);
-    m_dca.buttons = addAssignLine(section, "dca", 25, "DCA", "amber_%1");
-    m_mute.buttons = addAssignLine(section, "mute", 49, "MUTE", "red_%1");
+    m_dca.buttons = addAssignLine(*this, section, "dca", 25, "DCA", "amber_%1");
+    m_mute.buttons = addAssignLine(*this, section, "mute", 49, "MUTE", "red_%1");
     for (COnOffButton* button : std::span(m_dca.buttons).first(kInputOnlyDcas))
         showFor(kInputSide, {button});
 }

@@ -1,6 +1,6 @@
 #include "addons/common/CSearchablePopup.h"
 #include "addons/common/PatchConfirmations.h"
-#include "addons/vx9t_selectedChannel_addon/CSection.h"
+#include "addons/common/forms/CSection.h"
 #include "addons/vx9t_selectedChannel_addon/ChannelAddresses.h"
 #include "addons/vx9t_selectedChannel_addon/FormGrid.h"
 #include "addons/vx9t_selectedChannel_addon/selectedChannel.h"

@@ -1,5 +1,5 @@
 #include "addons/common/SurroundBuses.h"
-#include "addons/vx9t_selectedChannel_addon/CSection.h"
+#include "addons/common/forms/CSection.h"
 #include "addons/vx9t_selectedChannel_addon/CSendCell.h"
 #include "addons/vx9t_selectedChannel_addon/ChannelAddresses.h"
 #include "addons/vx9t_selectedChannel_addon/FormGrid.h"

@@ -1,5 +1,6 @@
-#include "addons/vx9t_selectedChannel_addon/FormBuilders.h"
+#include "addons/common/forms/FormBuilders.h"
 
+#include "addons/common/KnobStrip.h"
 #include "utilities/Images.h"
 #include "utilities/Theme.h"
 
@@ -7,7 +8,6 @@ namespace Form {
 namespace {
 
 constexpr int kCaptionFont = 9;
-constexpr int kKnobPositions = 61;
 constexpr int kNumberedPitch = 20;
 constexpr int kLinkCaptionWidth = 28;
 constexpr int kLinkHeight = 16;
@@ -15,9 +15,9 @@ constexpr int kPopupLabelHeight = 16;
 
 } // namespace
 
-QPixmap loadImage(const QString& image)
+QPixmap Builder::loadImage(const QString& image) const
 {
-    return NS_Utilities::loadPixmap("vx9t_slch_" + image + ".png");
+    return NS_Utilities::loadPixmap(m_imagePrefix + image + ".png");
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)
@@ -40,7 +40,7 @@ QLabel* addCaption(QWidget* parent, const QString& name, const QRect& place, con
     return caption;
 }
 
-void dressButton(COnOffButton* button, const QString& image, int rows)
+void Builder::dressButton(COnOffButton* button, const QString& image, int rows) const
 {
     button->setCombinedImage(loadImage(image));
     button->setnSubImages(rows);
@@ -49,8 +49,8 @@ void dressButton(COnOffButton* button, const QString& image, int rows)
     button->reloadImage();
 }
 
-COnOffButton* addSwitch(QWidget* parent, const QString& name, QPoint place, const QString& image,
-                        const QString& address)
+COnOffButton* Builder::addSwitch(QWidget* parent, const QString& name, QPoint place, const QString& image,
+                                 const QString& address) const
 {
     auto* button = add<COnOffButton>(parent, name, {place, QSize()});
     dressButton(button, image);
@@ -58,23 +58,23 @@ COnOffButton* addSwitch(QWidget* parent, const QString& name, QPoint place, cons
     return button;
 }
 
-COnOffButton* addLastingSwitch(QWidget* parent, const QString& name, QPoint place, const QString& image,
-                               const QString& address)
+COnOffButton* Builder::addLastingSwitch(QWidget* parent, const QString& name, QPoint place, const QString& image,
+                                        const QString& address) const
 {
     COnOffButton* button = addSwitch(parent, name, place, image, address);
     button->setDisableAutoHide(true);
     return button;
 }
 
-COnOffButton* addPushButton(QWidget* parent, const QString& name, QPoint place, const QString& image)
+COnOffButton* Builder::addPushButton(QWidget* parent, const QString& name, QPoint place, const QString& image) const
 {
     COnOffButton* button = addSwitch(parent, name, place, image);
     button->setToggleButton(false);
     return button;
 }
 
-COnOffButton* addSelector(QWidget* parent, const QString& name, QPoint place, const QString& image,
-                          const QString& address, int value, Release release)
+COnOffButton* Builder::addSelector(QWidget* parent, const QString& name, QPoint place, const QString& image,
+                                   const QString& address, int value, Release release) const
 {
     COnOffButton* button = addSwitch(parent, name, place, image, address);
     button->setBoolClipValue(value + 1);
@@ -82,7 +82,7 @@ COnOffButton* addSelector(QWidget* parent, const QString& name, QPoint place, co
     return button;
 }
 
-ButtonRow addNumberedSwitches(QWidget* parent, const QString& name, QPoint place, const QString& image)
+ButtonRow Builder::addNumberedSwitches(QWidget* parent, const QString& name, QPoint place, const QString& image) const
 {
     ButtonRow buttons;
     for (int number = 1; COnOffButton * &button : buttons) {
@@ -93,8 +93,9 @@ ButtonRow addNumberedSwitches(QWidget* parent, const QString& name, QPoint place
     return buttons;
 }
 
-std::pair<QFrame*, ButtonRow> addLinkGroup(QWidget* parent, const QString& groupName, const QString& buttonName,
-                                           QPoint place, const QString& image, const QString& address)
+std::pair<QFrame*, ButtonRow> Builder::addLinkGroup(QWidget* parent, const QString& groupName,
+                                                    const QString& buttonName, QPoint place, const QString& image,
+                                                    const QString& address) const
 {
     const QSize size(kLinkCaptionWidth + int(std::tuple_size_v<ButtonRow>) * kNumberedPitch, kLinkHeight);
     auto* group = add<QFrame>(parent, groupName, {place, size});
@@ -108,15 +109,13 @@ std::pair<QFrame*, ButtonRow> addLinkGroup(QWidget* parent, const QString& group
     return {group, buttons};
 }
 
-void dressDial(CDial* dial, const QString& image, Table::Id table)
+void Builder::dressDial(CDial* dial, const QString& image, Table::Id table) const
 {
-    dial->setCombinedImage(loadImage(image));
-    dial->setnSubImages(kKnobPositions + 1);
-    dial->setdisabledImageIndex(kKnobPositions);
+    setKnobStrip(dial, loadImage(image));
     dial->setTableId(table);
 }
 
-CLabelDisplay* addDisplay(QWidget* parent, const QString& name, const QRect& place)
+CLabelDisplay* Builder::addDisplay(QWidget* parent, const QString& name, const QRect& place) const
 {
     auto* display = add<CLabelDisplay>(parent, name, place);
     display->setcombinedImage(loadImage(QStringLiteral("well_%1").arg(place.width())));
@@ -127,7 +126,7 @@ CLabelDisplay* addDisplay(QWidget* parent, const QString& name, const QRect& pla
     return display;
 }
 
-DialCell addDial(QWidget* parent, const DialRow& row, QPoint knob, const QRect& display)
+DialCell Builder::addDial(QWidget* parent, const DialRow& row, QPoint knob, const QRect& display) const
 {
     const DialCell cell{add<CDial>(parent, row.name, {knob, kKnobSize}),
                         addDisplay(parent, row.name + "Display", display)};
@@ -137,7 +136,7 @@ DialCell addDial(QWidget* parent, const DialRow& row, QPoint knob, const QRect& 
     return cell;
 }
 
-DialCell addDialCell(QWidget* parent, const DialRow& row, QPoint place, int width)
+DialCell Builder::addDialCell(QWidget* parent, const DialRow& row, QPoint place, int width) const
 {
     const QPoint knob = place + QPoint((width - kKnobSize.width()) / 2, kCaptionHeight);
     DialCell cell = addDial(parent, row, knob, {place.x(), knob.y() + kKnobSize.height(), width, kDisplayHeight});
@@ -146,7 +145,7 @@ DialCell addDialCell(QWidget* parent, const DialRow& row, QPoint place, int widt
     return cell;
 }
 
-std::vector<DialCell> addDialRow(QWidget* parent, std::span<const DialRow> rows, QPoint place, int pitch)
+std::vector<DialCell> Builder::addDialRow(QWidget* parent, std::span<const DialRow> rows, QPoint place, int pitch) const
 {
     std::vector<DialCell> cells;
     for (const DialRow& row : rows) {
@@ -168,8 +167,8 @@ CPopup* addPopup(QWidget* parent, const QString& name, const QRect& place, Popup
     return popup;
 }
 
-StateDisplayWidget* addStateDisplay(QWidget* parent, const QString& name, QPoint place, const QString& image,
-                                    int states, const QString& address)
+StateDisplayWidget* Builder::addStateDisplay(QWidget* parent, const QString& name, QPoint place, const QString& image,
+                                             int states, const QString& address) const
 {
     auto* display = add<StateDisplayWidget>(parent, name, {place, QSize()});
     display->setCombinedImage(loadImage(image));
@@ -179,8 +178,8 @@ StateDisplayWidget* addStateDisplay(QWidget* parent, const QString& name, QPoint
     return display;
 }
 
-CMeter* addMeter(QWidget* parent, const QString& name, QPoint place, const QString& image, CMeter::EMeterSelector kind,
-                 const QString& address)
+CMeter* Builder::addMeter(QWidget* parent, const QString& name, QPoint place, const QString& image,
+                          CMeter::EMeterSelector kind, const QString& address) const
 {
     auto* meter = add<CMeter>(parent, name, {place, QSize()});
     meter->setMeterSelector(kind);
