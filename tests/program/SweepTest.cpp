@@ -1,4 +1,5 @@
-// What holds for every editor window. An add-on joins these tests by lying in the plug-in folder.
+// What holds for every editor window. An add-on joins these tests by lying in the plug-in folder; the example of
+// docs/adding-an-add-on.md, which the program does not load, joins them too.
 
 #include "genericeditor/TEditorRecord.h"
 #include "memapi/TMemProxy.h"
@@ -41,10 +42,10 @@ void addEditorsOf(const QFileInfo& library, std::vector<Editor>& editors)
     }
 }
 
-std::vector<Editor> installedEditors()
+std::vector<Editor> installedEditors(const QString& component)
 {
     std::vector<Editor> editors;
-    const QString folder = QFileInfo(EditorSession::installedComponent()).dir().filePath("Plugins");
+    const QString folder = QFileInfo(component).dir().filePath("Plugins");
     for (QDirIterator files(folder, {"*.dll"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
         addEditorsOf(files.nextFileInfo(), editors);
     std::ranges::sort(editors, {}, &Editor::name);
@@ -111,6 +112,11 @@ class SweepTest : public EditorTest {
 protected:
     SweepTest()
     {
+        QList<AddOnFile> addOns{{"vx9t_example_addon.dll"}};
+        const QDir built = QFileInfo(EditorSession::installedComponent()).dir().filePath("Plugins");
+        for (const QString& addOn : built.entryList({"*.dll"}, QDir::Files))
+            addOns.append({addOn});
+        installOnly(addOns);
         start();
         waitUntilOnline();
         choose("Windows/Close All");
@@ -118,7 +124,7 @@ protected:
 
     void sweep(const QString& pictureSuffix)
     {
-        for (const Editor& editor : installedEditors()) {
+        for (const Editor& editor : installedEditors(m_component)) {
             SCOPED_TRACE(qPrintable(editor.name));
             markAsSaved();
             const std::vector<int> before = storedValues(memory());
