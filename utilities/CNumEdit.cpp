@@ -1,5 +1,6 @@
 #include "utilities/CNumEdit.h"
 
+#include <QApplication>
 #include <QDoubleValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -71,6 +72,8 @@ void CNumEdit::doEdit(const QString& text, const char* format)
     box->selectAll();
     box->show();
     box->setFocus();
+    // A click elsewhere ends the entry also where it takes no focus, as on the ground of the workspace.
+    qApp->installEventFilter(this);
 }
 
 void CNumEdit::acceptInput()
@@ -82,7 +85,7 @@ void CNumEdit::acceptInput()
     if (box)
         emit numberProposed(box->text().toDouble());
     if (box)
-        box->hide();
+        closeBox(*box);
 }
 
 void CNumEdit::abortInput()
@@ -93,11 +96,26 @@ void CNumEdit::abortInput()
     // When a click elsewhere ends the entry, the focus stays where it went.
     if (box->hasFocus())
         box->parentWidget()->setFocus();
-    box->hide();
+    closeBox(*box);
+}
+
+void CNumEdit::closeBox(QLineEdit& box)
+{
+    qApp->removeEventFilter(this);
+    box.hide();
 }
 
 bool CNumEdit::eventFilter(QObject* watched, QEvent* event)
 {
+    const QLineEdit* box = editBox();
+    if (!box || !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    if (watched != box) {
+        // Seen while the box is open, through the application.
+        if (event->type() == QEvent::MouseButtonPress && !box->isAncestorOf(static_cast<QWidget*>(watched)))
+            abortInput();
+        return QObject::eventFilter(watched, event);
+    }
     const bool escape = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
     if (escape || event->type() == QEvent::FocusOut)
         abortInput();

@@ -29,6 +29,9 @@ protected:
     /// Made at first use; null without a parent widget.
     QLineEdit* editBox();
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void closeBox(QLineEdit& box);
 };
 
 } // namespace NS_Utilities
