@@ -67,10 +67,10 @@ double timeValue(double ms)
     return 40 * decades(ms);
 }
 
-double frequencyValue(double number)
+/// In hertz. Whether a small number stands for kilohertz depends on the range of the parameter, which a table lacks.
+double frequencyValue(double hz)
 {
-    constexpr double kLowestInHz = 20;
-    return 40 * (decades(number < kLowestInHz ? number * 1000 : number) - 1.2);
+    return 40 * (decades(hz) - 1.2);
 }
 
 /// Compares slopes, so that a large number finds the infinite ratio.

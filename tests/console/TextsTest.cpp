@@ -95,8 +95,9 @@ TEST_F(ConsoleTexts, TypedNumbersFindTheNearestValue)
         int table;
         float number;
         int value;
-    } cases[] = {{10, 1, 72},   {10, 1e9F, 124}, {10, -5, 4},  {3, -200, 0}, {3, INFINITY, 1023}, {2, -20, -20},
-                 {30, -3, -30}, {6, 2.9F, 7},    {6, 500, 15}, {9, 0, 40},   {0, NAN, 0},         {-8, 1e30F, INT_MAX}};
+    } cases[] = {{10, 1000, 72},      {10, 1, 4},    {10, 1e9F, 124},     {10, -5, 4},  {3, -200, 0},
+                 {3, INFINITY, 1023}, {2, -20, -20}, {30, -3, -30},       {6, 2.9F, 7}, {6, 500, 15},
+                 {9, 0, 40},          {0, NAN, 0},   {-8, 1e30F, INT_MAX}};
     for (const auto& [table, number, value] : cases)
         EXPECT_EQ(memory().MAPI_numberToValue(table, number, 0), value) << table << ' ' << number;
 }
