@@ -60,6 +60,7 @@ public:
     HRESULT MAPI_save4undo(TMemProxy* proxy) override;
     HRESULT MAPI_pushUndoObject(QBuffer* buffer) override;
     HRESULT MAPI_flushUndoBuffers() override;
+    HRESULT MAPI_reservedA(bool redo, QString* name) override;
     bool MAPI_acceptPastedParameter(short element, short parameter, short pastedParameter, int zero) override;
 
     // Named addresses
@@ -106,7 +107,6 @@ public:
     // This console has no libraries and no layouts for the generic effect window.
     HRESULT MAPI_libraryObject(int, short, QObject**, LibraryEntryInfo*, bool, int) override { return E_NOTIMPL; }
     HRESULT MAPI_effectParameterInfo(int*, int*, QString*, int*, int*, int, bool*) override { return E_NOTIMPL; }
-    HRESULT MAPI_reservedA() override { return E_NOTIMPL; }
     HRESULT MAPI_reservedB() override { return E_NOTIMPL; }
     HRESULT MAPI_reservedC() override { return E_NOTIMPL; }
 
@@ -115,6 +115,8 @@ private:
     void tick();
     /// Replaces the bits of the online word that are in `mask`. Any thread.
     void changeOnlineBits(unsigned mask, unsigned bits);
+    /// After the control that records the step: its caption and channel. Empty for a control without caption.
+    QString stepName(const TMemProxy& proxy);
     /// A missing cell has the range 0..0.
     Console::ParameterType typeOf(Console::Cell cell, HRESULT* err);
     const Console::CellValues& values() const { return m_store.values(); }

@@ -3,9 +3,11 @@
 #include "console/memory/HeadAmps.h"
 #include "console/memory/Rules.h"
 #include "memapi/CSimpleNotifier.h"
+#include "memapi/ValueTable.h"
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QWidget>
 
 using namespace Console;
 
@@ -16,6 +18,17 @@ Value succeedWith(Value value, HRESULT* err)
 {
     setError(err, S_OK);
     return value;
+}
+
+/// The names that the window gives the control and what it lies in, such as a section, from the outside in.
+QString captionOf(const QWidget* control)
+{
+    QStringList names;
+    for (const QWidget* widget = control; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (const QString name = widget->accessibleName(); !name.isEmpty() && !names.contains(name))
+            names.prepend(name);
+    }
+    return names.join(' ');
 }
 
 } // namespace
@@ -184,9 +197,32 @@ HRESULT PelmarIMemAPI::MAPI_save4undo(TMemProxy* proxy)
     QByteArray records;
     QDataStream stream(&records, QIODevice::WriteOnly);
     proxy->copyParameters(stream, 0);
+    const QString name = stepName(*proxy);
     const QMutexLocker locker(mutex());
-    m_history.push(records);
+    m_history.push(records, name);
     return S_OK;
+}
+
+QString PelmarIMemAPI::stepName(const TMemProxy& proxy)
+{
+    const QString caption = captionOf(dynamic_cast<const QWidget*>(&proxy));
+    if (caption.isEmpty())
+        return {};
+    // As the strips name their channels.
+    QString channel;
+    MAPI_valueToText(0, Table::ChannelLabel, &channel, nullptr, proxy.channel + proxy.rangeStart,
+                     MAPI_getValue(kPairModeCell.element, kPairModeCell.parameter, kPairModeCell.channel, 0, nullptr),
+                     -1, -1);
+    return channel.isEmpty() ? caption : caption + ' ' + channel;
+}
+
+HRESULT PelmarIMemAPI::MAPI_reservedA(bool redo, QString* name)
+{
+    const QMutexLocker locker(mutex());
+    const std::optional step = m_history.next(redo);
+    if (step && name)
+        *name = *step;
+    return yesOrNo(step.has_value());
 }
 
 HRESULT PelmarIMemAPI::MAPI_pushUndoObject(QBuffer* buffer)

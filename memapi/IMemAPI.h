@@ -120,7 +120,8 @@ public:
     virtual short MAPI_elementCount(HRESULT* err) = 0;
     virtual int MAPI_parameterCount(short element, HRESULT* err) = 0;
     virtual short MAPI_channelCount(short element, HRESULT* err) = 0;
-    virtual HRESULT MAPI_reservedA() = 0;
+    /// What MAPI_performUndoRedo(redo) would take back: S_OK with the step's name, which may be empty, or E_FAIL.
+    virtual HRESULT MAPI_reservedA(bool redo, QString* name) = 0;
     virtual HRESULT MAPI_reservedB() = 0;
     virtual HRESULT MAPI_libraryObject(int kind, short number, QObject** out, LibraryEntryInfo* info, bool fileEntry,
                                        int zero) = 0;

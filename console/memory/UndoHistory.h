@@ -3,8 +3,10 @@
 #include "console/model/Cell.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace Console {
@@ -15,18 +17,24 @@ class Transaction;
 class UndoHistory {
 public:
     /// Takes a run of TParamInfo records as one step. Without a record of an existing cell there is no step.
-    void push(const QByteArray& records);
+    /// `name` says what the step takes back; it may be empty.
+    void push(const QByteArray& records, const QString& name = {});
     /// False when there is no step to take.
     bool undo(Transaction& change) { return replay(change, m_undo, m_redo); }
     bool redo(Transaction& change) { return replay(change, m_redo, m_undo); }
     void clear();
+    /// The name of the step that undo() or redo() would take next; none when there is no step.
+    std::optional<QString> next(bool redo) const;
 
 private:
     struct Record {
         Cell cell;
         int value;
     };
-    using Step = std::vector<Record>;
+    struct Step {
+        std::vector<Record> records;
+        QString name;
+    };
 
     static bool replay(Transaction& change, std::deque<Step>& from, std::deque<Step>& to);
 

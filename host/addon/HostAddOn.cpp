@@ -27,17 +27,22 @@ constexpr EditorEntry option(const char* menuPath, uint16_t order, PreferenceId 
             .itemId = preference};
 }
 
-constexpr EditorEntry editCommand(const char* menuPath, uint16_t order, const char* shortcut)
-{
-    return {
-        .shortcut = shortcut, .menuPath = menuPath, .menuGroup = kEditGroup, .menuOrder = order, .flags = EditorNoLock};
-}
-
 enum Index { kUndo = 1, kRedo };
 
+/// An edit command has its index as its item id.
+constexpr EditorEntry editCommand(const char* menuPath, Index index, const char* shortcut)
+{
+    return {.shortcut = shortcut,
+            .menuPath = menuPath,
+            .menuGroup = kEditGroup,
+            .menuOrder = uint16_t(index),
+            .flags = EditorNoLock,
+            .itemId = uint16_t(index)};
+}
+
 constexpr EditorEntry kEntries[] = {
-    editCommand("&Edit[/]&Undo", 1, "Ctrl+Z"),
-    editCommand("&Edit[/]&Redo", 2, "Ctrl+Shift+Z"),
+    editCommand("&Edit[/]&Undo", kUndo, "Ctrl+Z"),
+    editCommand("&Edit[/]&Redo", kRedo, "Ctrl+Shift+Z"),
     option("&Options[/]Confirm &Patch Changes", 1, PrefConfirmPatchChange),
     option("&Options[/]Confirm Patching a Port in &Use", 2, PrefConfirmPatchInUse),
     option("&Options[/]Confirm &Store", 3, PrefConfirmStore),
@@ -61,6 +66,7 @@ private:
     void attachDesk(bool attach);
     void savePreferences();
     void showChecks(QMenu& menu);
+    void showSteps(QMenu& menu);
 
     /// The component's, which keeps it until the add-ons have gone.
     IPrefsQuery* m_preferences = nullptr;
@@ -94,6 +100,14 @@ HRESULT HostAddOn::Notify(int event)
 {
     if (!m_host)
         return S_OK;
+    if (QMenu* menu = nullptr; event == kMenusBuilt && services()->GetPopupMenu("&Edit", &menu) == S_OK) {
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { showSteps(*menu); });
+        // The shortcuts work whether or not the menu was looked at since the last change.
+        QObject::connect(menu, &QMenu::aboutToHide, menu, [menu] {
+            for (QAction* item : menu->actions())
+                item->setEnabled(true);
+        });
+    }
     if (QMenu* menu = nullptr; event == kMenusBuilt && services()->GetPopupMenu("&Options", &menu) == S_OK) {
         QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { showChecks(*menu); });
         showChecks(*menu);
@@ -153,6 +167,21 @@ void HostAddOn::showChecks(QMenu& menu)
             item->setCheckable(true);
             item->setChecked(isOn(item->data().toInt()));
         }
+    }
+}
+
+/// Grey while there is nothing to take, and named after what is taken, such as "&Undo HA Gain CH 1".
+void HostAddOn::showSteps(QMenu& menu)
+{
+    for (QAction* item : menu.actions()) {
+        const int index = item->data().toInt();
+        if (index != kUndo && index != kRedo)
+            continue;
+        QString name;
+        const HRESULT next = memory()->MAPI_reservedA(index == kRedo, &name);
+        const QString command = entry(index)->menuPath;
+        item->setText(command.section("[/]", -1) + (name.isEmpty() ? QString() : ' ' + name));
+        item->setEnabled(next != E_FAIL);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -25,6 +26,29 @@ protected:
     void typeNumber(QWidget& field, const QString& number)
     {
         QTest::keyClick(&startTyping(field, number), Qt::Key_Return);
+        settle();
+    }
+
+    struct Item {
+        QString text;
+        bool enabled;
+    };
+
+    /// The Undo or the Redo item as the Edit menu shows it, which is then closed again.
+    Item editItem(bool redo)
+    {
+        QMenu* menu = menuItem("Edit")->menu();
+        const QAction* item = menu->actions().at(redo ? 1 : 0);
+        const Item shown{item->text(), item->isEnabled()};
+        emit menu->aboutToHide();
+        return shown;
+    }
+
+    void pressKeys(QKeyCombination keys)
+    {
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        QTest::keyClick(window().windowHandle(), keys.key(), keys.keyboardModifiers());
         settle();
     }
 
@@ -65,4 +89,40 @@ TEST_F(NumberEntry, AClickOnTheEmptyWorkspaceEndsTheEntryUnchanged)
     EXPECT_TRUE(box.isHidden());
     EXPECT_EQ(textOf(input, "lblHaGain"), "0dB");
     EXPECT_EQ(get("kKW612/kKW612Gain1", kHeadAmpUnit), 0);
+}
+
+TEST_F(NumberEntry, UndoIsGreyUntilAValueIsTypedAndThenNamesItsControl)
+{
+    EXPECT_FALSE(editItem(false).enabled);
+    EXPECT_FALSE(editItem(true).enabled);
+
+    const struct {
+        int strip; ///< 0 for the selected channel
+        const char* field;
+        const char* parameter;
+        int channel;
+        const char* name;
+    } cases[] = {
+        {3, "lblHaGain", "kKW612/kKW612Gain3", kHeadAmpUnit, "HA Gain CH 3"},
+        {2, "labelSliderValue", "kInputFader/kFader", 1, "FADER CH 2"},
+        {0, "HPFDialDisplay", "kInputHPF/kEQHPFFreq", 0, "HPF FREQ CH 1"},
+    };
+    for (const auto& [number, field, parameter, channel, name] : cases) {
+        SCOPED_TRACE(name);
+        QWidget& owner = number ? strip("CH 1-24", number) : selectedChannel();
+        const int before = get(parameter, channel);
+        typeNumber(part(owner, field), "24");
+        ASSERT_NE(get(parameter, channel), before);
+        const Item undo = editItem(false);
+        EXPECT_EQ(undo.text, QString("&Undo ") + name);
+        EXPECT_TRUE(undo.enabled);
+
+        pressKeys(Qt::CTRL | Qt::Key_Z);
+        EXPECT_EQ(get(parameter, channel), before);
+        const Item redo = editItem(true);
+        EXPECT_EQ(redo.text, QString("&Redo ") + name);
+        EXPECT_TRUE(redo.enabled);
+    }
+    EXPECT_EQ(editItem(false).text, "&Undo");
+    EXPECT_FALSE(editItem(false).enabled);
 }

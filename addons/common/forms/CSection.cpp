@@ -17,6 +17,7 @@ CSection::CSection(QWidget* parent, const char* name, const QRect& place, QStrin
     : QFrame(parent), m_title(std::move(title)), m_accent(accent)
 {
     setObjectName(name);
+    setAccessibleName(m_title);
     setGeometry(place);
 }
 

@@ -140,8 +140,10 @@ DialCell Builder::addDialCell(QWidget* parent, const DialRow& row, QPoint place,
 {
     const QPoint knob = place + QPoint((width - kKnobSize.width()) / 2, kCaptionHeight);
     DialCell cell = addDial(parent, row, knob, {place.x(), knob.y() + kKnobSize.height(), width, kDisplayHeight});
-    if (!row.caption.isEmpty())
+    if (!row.caption.isEmpty()) {
         cell.caption = addCaption(parent, row.name + "Text", {place, QSize(width, kCaptionHeight)}, row.caption);
+        cell.dial->setAccessibleName(row.caption);
+    }
     return cell;
 }
 

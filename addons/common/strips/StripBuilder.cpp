@@ -36,6 +36,8 @@ void StripBuilder::append(QWidget* widget, const char* layer)
 {
     widget->move(0, m_nextY);
     m_nextY += widget->height();
+    // Also what the Edit menu calls the controls of the row.
+    widget->setAccessibleName(layer);
     m_strip.layerData().appendUILayer(widget, layer != nullptr, layer);
 }
 
@@ -107,6 +109,7 @@ CLabelDisplay* StripBuilder::addValue(const Place& place, int y, const FieldColo
 CFader* StripBuilder::addFader(const Place& place, const QRect& rect, const char* capImage, CLabelDisplay* level)
 {
     auto* fader = new CFader(place.row, place.name);
+    fader->setAccessibleName(QStringLiteral("FADER"));
     fader->setNamedAddress(address(0, element("k%1Fader/kFader")));
     fader->setFlipValues(true);
     fader->setTableId(Table::Level);

@@ -20,6 +20,7 @@ void selectedChannel::buildHeadAmp()
 
     addCaption(m_headAmpBackground, "haGainLabel", {40, 0, kDialCell.width(), kCaptionHeight}, "GAIN");
     m_headAmpDial = add<C48VDial>(m_headAmpBackground, "HADial", {QPoint(45, kCaptionHeight), kKnobSize});
+    m_headAmpDial->setAccessibleName(QStringLiteral("GAIN"));
     dressDial(m_headAmpDial, "knb_red", Table::HeadAmpGain);
     m_headAmpDial->setNamedAddress(kInputPatch);
     m_headAmpDial->setXtraInfo("kKW612/kKW612Gain1");
