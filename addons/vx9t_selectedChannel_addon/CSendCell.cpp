@@ -25,6 +25,7 @@ CSendCell::CSendCell(QWidget* parent, int number) : QFrame(parent), Form::Builde
 {
     const QString n = QString::number(number);
     setObjectName("mixDialFrame_" + n);
+    setAccessibleName("SEND " + n);
     resize(kCellSize);
 
     add<QLabel>(this, "mixDialNumber_" + n, {15, 0, 13, 9})->setPixmap(loadImage("mix_num" + n));

@@ -111,8 +111,9 @@ void selectedChannel::buildEqBands(QWidget* section)
                               column.table,
                               {},
                               column.image};
-            m_eqBands[strip].*column.cell =
-                addDial(section, row, {column.x, y}, {displayX, y + 9, kDisplayWidth, kDisplayHeight});
+            DialCell& cell = m_eqBands[strip].*column.cell =
+                                 addDial(section, row, {column.x, y}, {displayX, y + 9, kDisplayWidth, kDisplayHeight});
+            cell.dial->setAccessibleName(column.caption);
         }
     }
 
