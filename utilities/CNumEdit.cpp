@@ -107,17 +107,19 @@ void CNumEdit::closeBox(QLineEdit& box)
 
 bool CNumEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    const QLineEdit* box = editBox();
-    if (!box || !watched->isWidgetType())
+    const QEvent::Type type = event->type();
+    const bool wanted = type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::FocusOut;
+    const QLineEdit* box = wanted && watched->isWidgetType() ? editBox() : nullptr;
+    if (!box)
         return QObject::eventFilter(watched, event);
     if (watched != box) {
-        // Seen while the box is open, through the application.
-        if (event->type() == QEvent::MouseButtonPress && !box->isAncestorOf(static_cast<QWidget*>(watched)))
+        // Seen through the application while the box is open.
+        if (type == QEvent::MouseButtonPress && !box->isAncestorOf(static_cast<QWidget*>(watched)))
             abortInput();
         return QObject::eventFilter(watched, event);
     }
-    const bool escape = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
-    if (escape || event->type() == QEvent::FocusOut)
+    const bool escape = type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if (escape || type == QEvent::FocusOut)
         abortInput();
     return escape || QObject::eventFilter(watched, event);
 }
