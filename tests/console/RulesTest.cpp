@@ -268,6 +268,9 @@ TEST_F(ConsoleRules, TheLastHundredStepsAreKeptAndANewOneEndsRedo)
     }
     EXPECT_EQ(get("kInputFader"), 5);
     saveForUndo("00kInputFader");
+    // As the Edit menu asks.
+    EXPECT_EQ(memory().MAPI_reservedA(true, nullptr), E_FAIL);
+    EXPECT_EQ(memory().MAPI_reservedA(false, nullptr), S_OK);
     EXPECT_EQ(memory().MAPI_performUndoRedo(true), E_FAIL);
 }
 
