@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/library/LibraryBanks.h"
 #include "console/link/Synchroniser.h"
 #include "console/memory/UndoHistory.h"
 #include "console/meters/Readings.h"
@@ -104,8 +105,11 @@ public:
     HRESULT MAPI_saveViaStream(QDataStream& stream) override;
     HRESULT MAPI_loadViaStream(QDataStream& stream) override;
 
-    // This console has no libraries and no layouts for the generic effect window.
-    HRESULT MAPI_libraryObject(int, short, QObject**, LibraryEntryInfo*, bool, int) override { return E_NOTIMPL; }
+    // Libraries. An entry stays usable as long as the console.
+    HRESULT MAPI_libraryObject(int kind, short number, QObject** out, LibraryEntryInfo* info, bool fileEntry,
+                               int zero) override;
+
+    // This console has no layouts for the generic effect window.
     HRESULT MAPI_effectParameterInfo(int*, int*, QString*, int*, int*, int, bool*) override { return E_NOTIMPL; }
     HRESULT MAPI_reservedB() override { return E_NOTIMPL; }
     HRESULT MAPI_reservedC() override { return E_NOTIMPL; }
@@ -128,6 +132,7 @@ private:
     Console::Readings m_readings;
     Console::Link m_link;
     Console::Synchroniser m_synchroniser;
+    Console::LibraryBanks m_libraries;
     QPointer<CSimpleNotifier> m_sampleRateNotifier;
     QTimer m_ticker;
     MemAPITask m_worker;

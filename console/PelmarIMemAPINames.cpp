@@ -2,6 +2,7 @@
 #include "console/PelmarIMemAPI.h"
 #include "console/addresses/Binding.h"
 #include "console/addresses/NamedAddress.h"
+#include "console/library/LibraryLists.h"
 #include "console/memory/Rules.h"
 #include "console/model/EffectTypes.h"
 #include "console/texts/EffectTexts.h"
@@ -59,6 +60,10 @@ HRESULT PelmarIMemAPI::MAPI_stringList(int tableId, QStringList* out)
     if (!out)
         return E_POINTER;
     out->clear();
+    if (isLibraryList(tableId)) {
+        *out = libraryListLabels(tableId);
+        return S_OK;
+    }
     if (!isLabelList(tableId))
         return E_INVALIDARG;
     const QMutexLocker locker(mutex());

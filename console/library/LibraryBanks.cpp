@@ -1,0 +1,65 @@
+#include "console/library/LibraryBanks.h"
+
+#include "console/library/LibraryEntry.h"
+#include "console/library/LibraryKinds.h"
+
+namespace Console {
+namespace {
+
+constexpr int kInitialEntry = 0;
+
+EntryRecord initialRecord(int kind)
+{
+    EntryRecord record;
+    record.valid = true;
+    record.title = QObject::tr("Initial Data");
+    record.time = QDateTime::currentDateTime();
+    record.cells = defaultCells(kind);
+    return record;
+}
+
+} // namespace
+
+LibraryBanks::LibraryBanks()
+{
+    for (int kind = 0; kind < kLibraryKinds; ++kind) {
+        for (Bank& bank : m_banks[size_t(kind)])
+            bank.resize(size_t(libraryKind(kind).last + 1));
+    }
+}
+
+LibraryBanks::~LibraryBanks() = default;
+
+bool LibraryBanks::exists(int kind, int number)
+{
+    return kind >= 0 && kind < kLibraryKinds && number >= 0 && number <= libraryKind(kind).last;
+}
+
+LibraryEntryInfo LibraryBanks::range(int kind)
+{
+    return {0, uint16_t(libraryKind(kind).last), kFirstInFiles};
+}
+
+LibraryEntry* LibraryBanks::entry(int kind, int number, bool fileEntry)
+{
+    if (!exists(kind, number))
+        return nullptr;
+    return &make(kind, number, fileEntry);
+}
+
+const EntryRecord* LibraryBanks::internalRecord(int kind, int number) const
+{
+    return exists(kind, number) ? &make(kind, number, false).record() : nullptr;
+}
+
+LibraryEntry& LibraryBanks::make(int kind, int number, bool fileEntry) const
+{
+    std::unique_ptr<LibraryEntry>& slot = m_banks[size_t(kind)][fileEntry][size_t(number)];
+    if (!slot) {
+        const bool initial = !fileEntry && number == kInitialEntry;
+        slot = std::make_unique<LibraryEntry>(*this, kind, initial, initial ? initialRecord(kind) : EntryRecord());
+    }
+    return *slot;
+}
+
+} // namespace Console

@@ -1,0 +1,126 @@
+#include "console/library/LibraryEntry.h"
+
+#include "console/library/LibraryBanks.h"
+#include "console/library/LibraryLists.h"
+
+namespace Console {
+
+LibraryEntry::LibraryEntry(const LibraryBanks& banks, int kind, bool readOnly, EntryRecord record)
+    : m_banks(banks), m_kind(kind), m_readOnly(readOnly), m_record(std::move(record))
+{
+}
+
+QVariant LibraryEntry::buffer() const
+{
+    return m_record.valid ? QVariant(encodeEntry(m_kind, m_record)) : QVariant();
+}
+
+void LibraryEntry::setBuffer(const QVariant& bytes)
+{
+    // Protected entries are written too: the list moves them so when rows are inserted before them.
+    if (m_readOnly)
+        return;
+    const QByteArray data = bytes.toByteArray();
+    if (data.isEmpty())
+        return replace({});
+    if (std::optional entry = decodeEntry(m_kind, data))
+        replace(std::move(*entry));
+}
+
+void LibraryEntry::clear(const QVariant&)
+{
+    if (!m_readOnly && m_record.valid)
+        replace({});
+}
+
+QVariant LibraryEntry::midi() const
+{
+    if (!m_record.valid)
+        return {};
+    // In the machine's own byte order, as the cells read them.
+    return QByteArray(reinterpret_cast<const char*>(m_record.midi.data()), qsizetype(sizeof(m_record.midi)));
+}
+
+void LibraryEntry::setMidi(const QVariant& words)
+{
+    const QByteArray data = words.toByteArray();
+    edit(words, [&](EntryRecord& e) {
+        if (data.size() % 2 != 0 || size_t(data.size()) > sizeof(e.midi))
+            return false;
+        e.midi = EntryRecord::filledMidi();
+        memcpy(e.midi.data(), data.constData(), size_t(data.size()));
+        return true;
+    });
+}
+
+QVariant LibraryEntry::linkTitle(int link, int kind) const
+{
+    if (!m_record.valid || link < 0)
+        return {};
+    const EntryRecord* linked = m_banks.internalRecord(kind, link);
+    return linked && linked->valid ? QVariant(linked->title) : QVariant();
+}
+
+QVariant LibraryEntry::remoteLabel() const
+{
+    return m_record.valid ? QVariant(libraryListLabels(kRemote).value(m_record.remote)) : QVariant();
+}
+
+QVariant LibraryEntry::transportLabel() const
+{
+    return m_record.valid ? QVariant(libraryListLabels(kTransport).value(m_record.transport)) : QVariant();
+}
+
+void LibraryEntry::undo(const QVariant&)
+{
+    if (m_undo)
+        m_record = *std::exchange(m_undo, std::nullopt);
+}
+
+void LibraryEntry::replace(EntryRecord record)
+{
+    m_undo = std::exchange(m_record, std::move(record));
+}
+
+bool LibraryEntry::setText(QString& field, const QVariant& v, int length)
+{
+    if (!v.canConvert<QString>())
+        return false;
+    field = v.toString().left(length);
+    return true;
+}
+
+bool LibraryEntry::setFlag(bool& field, const QVariant& v)
+{
+    bool number = false;
+    const int value = v.toInt(&number);
+    field = value != 0;
+    return number;
+}
+
+bool LibraryEntry::setLink(int& field, const QVariant& v)
+{
+    bool number = false;
+    const int value = v.toInt(&number);
+    if (!number || (value != kNoLink && (value < 0 || value > kNoLinkIndex)))
+        return false;
+    field = value == kNoLinkIndex ? kNoLink : value;
+    return true;
+}
+
+bool LibraryEntry::setChoice(int& field, const QVariant& v, int count)
+{
+    bool number = false;
+    const int value = v.toInt(&number);
+    if (!number || value < 0 || value >= count)
+        return false;
+    field = value;
+    return true;
+}
+
+int LibraryEntry::choices(ChoiceList list)
+{
+    return libraryListSize(list);
+}
+
+} // namespace Console
