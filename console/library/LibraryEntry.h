@@ -82,9 +82,9 @@ public:
     QVariant none() const { return {}; }
     void ignore(const QVariant&) {}
 
-    QVariant title() const { return held(m_record.title); }
+    QVariant title() const { return held(text(m_record.title)); }
     void setTitle(const QVariant& v) { edit(v, [&](EntryRecord& e) { return setText(e.title, v, e.kTitleLength); }); }
-    QVariant comment() const { return held(m_record.comment); }
+    QVariant comment() const { return held(text(m_record.comment)); }
     void setComment(const QVariant& v)
     {
         edit(v, [&](EntryRecord& e) { return setText(e.comment, v, e.kCommentLength); });
@@ -149,6 +149,8 @@ private:
     {
         return m_record.valid ? QVariant::fromValue(value) : QVariant();
     }
+    /// An entry's texts are never null: null stands for an empty entry.
+    static QString text(const QString& field) { return field.isNull() ? QStringLiteral("") : field; }
     QVariant gpi(int output) const { return held(m_record.gpi[size_t(output)]); }
     void setGpi(int output, const QVariant& v)
     {

@@ -1,0 +1,39 @@
+#include "addons/vx9t_libtemplate_addon/CItemElemNonLib.h"
+
+#include "addons/vx9t_libtemplate_addon/CBaseListItem.h"
+#include "addons/vx9t_libtemplate_addon/CItemElemNonLibTR.h"
+#include "addons/vx9t_libtemplate_addon/CellTexts.h"
+
+CItemElemNonLib::CItemElemNonLib(int column, CBaseListItem* row, const QString& namedAddress, int entryNumber,
+                                 Formatter format)
+    : CBaseListItemElem(column, row, namedAddress), entryNumber(entryNumber), m_format(format),
+      m_watcher(std::make_unique<CItemElemNonLibTR>(*this, row->memAPI(), namedAddress, row->getNumber()))
+{
+}
+
+CItemElemNonLib::~CItemElemNonLib() = default;
+
+bool CItemElemNonLib::readText(QString& out)
+{
+    out = enabled ? shownText : QString();
+    return true;
+}
+
+void CItemElemNonLib::valueArrived(int v)
+{
+    shownText = m_format(v);
+    row->repaintList();
+}
+
+CItemElemNonLibTrigger::CItemElemNonLibTrigger(int column, CBaseListItem* row, const QString& namedAddress, int, int,
+                                               int entryNumber)
+    : CItemElemNonLib(column, row, namedAddress, entryNumber,
+                      [](int v) { return NSLibraryCommon::triggerText(uint32_t(v)); })
+{
+}
+
+CItemElemNonLibId::CItemElemNonLibId(int column, CBaseListItem* row, const QString& namedAddress, int, int,
+                                     int entryNumber)
+    : CItemElemNonLib(column, row, namedAddress, entryNumber, NSLibraryCommon::sceneText)
+{
+}
