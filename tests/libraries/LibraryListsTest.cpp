@@ -141,4 +141,20 @@ TEST_F(LibraryListsTest, AnInsertMovesAProtectedEntryWhole)
     EXPECT_TRUE(entry(kScenes, 3, true).property("lib_protect").toBool());
 }
 
+TEST_F(LibraryListsTest, TheLongestTextsFitTheirColumns)
+{
+    setUpLists(kScenes);
+    const QFontMetrics metrics(fileList->font());
+    const std::pair<QString, int> texts[] = {
+        {"MAIN STAGE VERSE", 115},
+        {"Full band with the brass section", 230},
+        {"12/31/2026 23:59:59", 130},
+        {QString("ENC/FAD ").repeated(2) + QString("B0 ").repeated(18), 480},
+        {"12 - INPUT PATCH 12", 140},
+        {"FAST FORWARD", 130},
+    };
+    for (const auto& [text, width] : texts)
+        EXPECT_LT(metrics.horizontalAdvance(text), width - 4) << qPrintable(text);
+}
+
 } // namespace
