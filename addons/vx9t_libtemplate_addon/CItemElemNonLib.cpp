@@ -2,7 +2,6 @@
 
 #include "addons/vx9t_libtemplate_addon/CBaseListItem.h"
 #include "addons/vx9t_libtemplate_addon/CItemElemNonLibTR.h"
-#include "addons/vx9t_libtemplate_addon/CellTexts.h"
 
 CItemElemNonLib::CItemElemNonLib(int column, CBaseListItem* row, const QString& namedAddress, int entryNumber,
                                  Formatter format)
@@ -23,17 +22,4 @@ void CItemElemNonLib::valueArrived(int v)
 {
     shownText = m_format(v);
     row->repaintList();
-}
-
-CItemElemNonLibTrigger::CItemElemNonLibTrigger(int column, CBaseListItem* row, const QString& namedAddress, int, int,
-                                               int entryNumber)
-    : CItemElemNonLib(column, row, namedAddress, entryNumber,
-                      [](int v) { return NSLibraryCommon::triggerText(uint32_t(v)); })
-{
-}
-
-CItemElemNonLibId::CItemElemNonLibId(int column, CBaseListItem* row, const QString& namedAddress, int, int,
-                                     int entryNumber)
-    : CItemElemNonLib(column, row, namedAddress, entryNumber, NSLibraryCommon::sceneText)
-{
 }

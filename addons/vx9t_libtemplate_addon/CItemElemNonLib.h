@@ -26,15 +26,3 @@ private:
     Formatter m_format;
     std::unique_ptr<CItemElemNonLibTR> m_watcher;
 };
-
-/// When an event is triggered.
-class CItemElemNonLibTrigger : public CItemElemNonLib {
-public:
-    CItemElemNonLibTrigger(int column, CBaseListItem* row, const QString& namedAddress, int, int, int entryNumber);
-};
-
-/// Which scene an event recalls.
-class CItemElemNonLibId : public CItemElemNonLib {
-public:
-    CItemElemNonLibId(int column, CBaseListItem* row, const QString& namedAddress, int, int, int entryNumber);
-};

@@ -2,6 +2,7 @@
 
 #include "addons/vx9t_libtemplate_addon/CLibTemplateListItem.h"
 #include "addons/vx9t_libtemplate_addon/LibraryKinds.h"
+#include "addons/vx9t_libtemplate_addon/LibraryListFiller.h"
 #include "console/coder/QdfCoder.h"
 #include "memapi/IMemAPI.h"
 #include "utilities/Questions.h"
@@ -65,26 +66,10 @@ void CLibTemplateFile::fillFileList(int kind)
     if (!m_list)
         return;
     m_list->setContentType(kind);
-    int first = 0;
-    int last = 0;
-    int firstInFile = 0;
-    {
-        // The probe joins the list when it is made, so it must be gone before the rows come.
-        const std::unique_ptr<CLibTemplateListItem> probe(new CLibTemplateListItem(0, m_list, m_memory, false));
-        probe->kind = kind;
-        firstInFile = probe->firstEntryNumberInFile(kind);
-        last = probe->lastEntryNumber(0);
-        first = probe->firstEntryNumber(0);
-    }
-    const int start = first + std::max(firstInFile, 1);
-    for (int number = last; number >= start; --number) {
-        auto* row = new CLibTemplateListItem(number, m_list, m_memory, !m_list->getDoCentreSel());
-        row->kind = kind;
-        row->fileEntry = true;
-        row->setupCells(number);
-        row->owningFile = this;
-        m_list->insertItem(row);
-    }
+    LibraryListFiller::Range rows = LibraryListFiller::probe(*m_list, m_memory, kind, 0);
+    // The file keeps the entries from first + firstInFile on, where 0 counts as 1.
+    rows.first += std::max(rows.firstInFile, 1);
+    LibraryListFiller::fillRows(*m_list, m_memory, kind, rows, this);
 }
 
 void CLibTemplateFile::showFileName()

@@ -8,21 +8,30 @@ void LibraryListFiller::fill(int kind)
     if (!memApi || !list)
         return;
     list->setContentType(kind);
-    int first = 0;
-    int last = 0;
-    {
-        // The probe joins the list when it is made, so it must be gone before the rows come.
-        const std::unique_ptr<CLibTemplateListItem> probe(new CLibTemplateListItem(0, list, memApi, false));
-        probe->kind = kind;
-        last = probe->lastEntryNumber(kind);
-        first = probe->firstEntryNumber(kind);
-    }
+    fillRows(*list, memApi, kind, probe(*list, memApi, kind, kind), nullptr);
+}
+
+LibraryListFiller::Range LibraryListFiller::probe(CListWidge& list, IMemAPI* memApi, int kind, int rangeProbe)
+{
+    // The probe joins the list when it is made, so it must be gone before the rows come.
+    const std::unique_ptr<CLibTemplateListItem> row(new CLibTemplateListItem(0, &list, memApi, false));
+    row->kind = kind;
+    Range range;
+    range.firstInFile = row->firstEntryNumberInFile(kind);
+    range.last = row->lastEntryNumber(rangeProbe);
+    range.first = row->firstEntryNumber(rangeProbe);
+    return range;
+}
+
+void LibraryListFiller::fillRows(CListWidge& list, IMemAPI* memApi, int kind, Range rows, CLibTemplateFile* file)
+{
     // Each new row goes to the top, so the last comes first.
-    for (int number = last; number >= first; --number) {
-        auto* row = new CLibTemplateListItem(number, list, memApi, !list->getDoCentreSel());
-        row->fileEntry = false;
+    for (int number = rows.last; number >= rows.first; --number) {
+        auto* row = new CLibTemplateListItem(number, &list, memApi, !list.getDoCentreSel());
         row->kind = kind;
+        row->fileEntry = file != nullptr;
         row->setupCells(number);
-        list->insertItem(row);
+        row->owningFile = file;
+        list.insertItem(row);
     }
 }

@@ -1,9 +1,12 @@
 #include "addons/vx9t_libtemplate_addon/CItemElemMidi.h"
+#include "addons/vx9t_libtemplate_addon/CItemElemNonLibId.h"
+#include "addons/vx9t_libtemplate_addon/CItemElemNonLibTrigger.h"
 #include "addons/vx9t_libtemplate_addon/CItemElemPixGroup.h"
 #include "addons/vx9t_libtemplate_addon/CItemElemPixNo.h"
 #include "addons/vx9t_libtemplate_addon/CItemElemStringVariable.h"
 #include "addons/vx9t_libtemplate_addon/CellTexts.h"
 #include "addons/vx9t_libtemplate_addon/ListCellPixmapCache.h"
+#include "memapi/CSimpleNotifier.h"
 #include "tests/libraries/LibraryFixture.h"
 
 namespace {
@@ -137,6 +140,25 @@ TEST_F(LibraryCellsTest, TextCellsShowLinksAndMessages)
     EXPECT_FALSE(midi.setCellValue(0x22, 21));
     EXPECT_EQ(fileEntry().property("lib_midi_msg").toByteArray().size(), 40);
     EXPECT_FALSE(row(*fileList, 6).setCellValue(kMidi, 0x22, 1));
+}
+
+TEST_F(LibraryCellsTest, EventCellsFollowTheConsoleOutsideTheWindow)
+{
+    constexpr int kEvent = 3;
+    auto* row = new CLibTemplateListItem(kEvent, internal, &memory(), false);
+    auto* trigger = new CItemElemNonLibTrigger(1, row, "FEkSetupTCEvent/kTCEventTime", 0, 0, kEvent);
+    auto* scene = new CItemElemNonLibId(2, row, "FEkSetupTCEvent/kTCEventSceneNumber", 0, 0, kEvent);
+    row->insertCell(1, trigger);
+    row->insertCell(2, scene);
+    set("kSetupTCEvent/kTCEventTime", kEvent, 0x01020304);
+    set("kSetupTCEvent/kTCEventSceneNumber", kEvent, 5);
+    EXPECT_TRUE(waitUntil([&] { return row->cellText(1, 0) == "01:02:03.04" && row->cellText(2, 0) == "004"; }));
+    set("kSetupTCEvent/kTCEventSceneNumber", kEvent, 0);
+    EXPECT_TRUE(waitUntil([&] { return row->cellText(2, 0).isEmpty(); }));
+    // Binding the window to a channel must leave the events alone.
+    EXPECT_TRUE(window.findChildren<CSimpleNotifier*>().isEmpty());
+    scene->setEnabled(false);
+    EXPECT_TRUE(row->cellText(2, 0).isNull());
 }
 
 TEST(ListCellPixmapCacheTest, KeepsTwoHalvesAnImageUntilCleared)
