@@ -1,9 +1,8 @@
 #include "console/PelmarIMemAPI.h"
-
 #include "console/library/LibraryEntry.h"
 
-HRESULT PelmarIMemAPI::MAPI_libraryObject(int kind, short number, QObject** out, LibraryEntryInfo* info,
-                                          bool fileEntry, int)
+HRESULT PelmarIMemAPI::MAPI_libraryObject(int kind, short number, QObject** out, LibraryEntryInfo* info, bool fileEntry,
+                                          int)
 {
     if (!out)
         return E_POINTER;

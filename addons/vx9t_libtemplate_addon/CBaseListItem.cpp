@@ -36,7 +36,7 @@ QObject* CBaseListItem::libraryObject()
     if (kind != -1 && libraryNumber != -1) {
         QObject* object = nullptr;
         const bool found = m_memApi && m_memApi->MAPI_libraryObject(kind, short(libraryNumber), &object, &m_info,
-                                                                     fileEntry, 0) == S_OK;
+                                                                    fileEntry, 0) == S_OK;
         m_object = found ? object : nullptr;
     }
     return m_object;

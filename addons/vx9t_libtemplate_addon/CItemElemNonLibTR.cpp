@@ -3,8 +3,7 @@
 #include "addons/vx9t_libtemplate_addon/CBaseListItemElem.h"
 #include "memapi/CSimpleNotifier.h"
 
-CItemElemNonLibTR::CItemElemNonLibTR(CBaseListItemElem& cell, IMemAPI* memApi, const QString& namedAddress,
-                                     int channel)
+CItemElemNonLibTR::CItemElemNonLibTR(CBaseListItemElem& cell, IMemAPI* memApi, const QString& namedAddress, int channel)
     : m_cell(cell)
 {
     if (memApi)

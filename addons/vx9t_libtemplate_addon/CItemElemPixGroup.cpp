@@ -2,8 +2,7 @@
 
 #include "addons/vx9t_libtemplate_addon/ListCellPixmapCache.h"
 
-CItemElemPixGroup::CItemElemPixGroup(int column, CBaseListItem* row, const QString& names,
-                                     const QString& groupProperty)
+CItemElemPixGroup::CItemElemPixGroup(int column, CBaseListItem* row, const QString& names, const QString& groupProperty)
     : CItemElemPix(column, row, names, true), groupProperty(groupProperty)
 {
 }

@@ -38,8 +38,7 @@ bool CItemElemStringNo::writeValue(const int& v)
     return write(names().value(0), v);
 }
 
-bool CItemElemStringNo::edit(CListWidgeItem* item, CListWidge* list, QRect& cellRect, IMemAPI* memApi,
-                             const QPoint&)
+bool CItemElemStringNo::edit(CListWidgeItem* item, CListWidge* list, QRect& cellRect, IMemAPI* memApi, const QPoint&)
 {
     if (int number = 0; readValue(number)) {
         const QSize cell(tableId == kTransportTable ? kWidePopup : kNarrowPopup, item->height());

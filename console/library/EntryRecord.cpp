@@ -31,13 +31,13 @@ bool attributesInRange(const EntryRecord& entry)
 template <typename Stream, typename Entry>
 void attributes(Stream& stream, Entry& entry)
 {
-    stream & entry.title & entry.comment & entry.time & entry.inPatch & entry.outPatch & entry.headAmpPatch;
+    stream& entry.title& entry.comment& entry.time& entry.inPatch& entry.outPatch& entry.headAmpPatch;
     for (auto& word : entry.midi)
-        stream & word;
-    stream & entry.tx;
+        stream& word;
+    stream& entry.tx;
     for (auto& state : entry.gpi)
-        stream & state;
-    stream & entry.remote & entry.transport & entry.recallSafe & entry.recallNotSafe & entry.protect;
+        stream& state;
+    stream& entry.remote& entry.transport& entry.recallSafe& entry.recallNotSafe& entry.protect;
 }
 
 // One walk over the fields serves both directions.
@@ -117,7 +117,7 @@ std::optional<EntryRecord> decodeEntry(int kind, const QByteArray& bytes)
             return {};
         cell.values.resize(channels);
         for (int& value : cell.values)
-            reader & value;
+            reader& value;
         if (stream.status() != QDataStream::Ok || !holdsCell(kind, cell))
             return {};
         entry.cells.push_back(std::move(cell));

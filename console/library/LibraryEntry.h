@@ -83,31 +83,55 @@ public:
     void ignore(const QVariant&) {}
 
     QVariant title() const { return held(text(m_record.title)); }
-    void setTitle(const QVariant& v) { edit(v, [&](EntryRecord& e) { return setText(e.title, v, e.kTitleLength); }); }
+    void setTitle(const QVariant& v)
+    {
+        edit(v, [&](EntryRecord& e) { return setText(e.title, v, e.kTitleLength); });
+    }
     QVariant comment() const { return held(text(m_record.comment)); }
     void setComment(const QVariant& v)
     {
         edit(v, [&](EntryRecord& e) { return setText(e.comment, v, e.kCommentLength); });
     }
     QVariant protect() const { return held(m_record.protect); }
-    void setProtect(const QVariant& v) { edit(v, [&](EntryRecord& e) { return setFlag(e.protect, v); }); }
+    void setProtect(const QVariant& v)
+    {
+        edit(v, [&](EntryRecord& e) { return setFlag(e.protect, v); });
+    }
     QVariant recallSafe() const { return held(m_record.recallSafe); }
-    void setRecallSafe(const QVariant& v) { edit(v, [&](EntryRecord& e) { return setFlag(e.recallSafe, v); }); }
+    void setRecallSafe(const QVariant& v)
+    {
+        edit(v, [&](EntryRecord& e) { return setFlag(e.recallSafe, v); });
+    }
     QVariant recallNotSafe() const { return held(m_record.recallNotSafe); }
     void setRecallNotSafe(const QVariant& v)
     {
         edit(v, [&](EntryRecord& e) { return setFlag(e.recallNotSafe, v); });
     }
     QVariant tx() const { return held(m_record.tx); }
-    void setTx(const QVariant& v) { edit(v, [&](EntryRecord& e) { return setFlag(e.tx, v); }); }
+    void setTx(const QVariant& v)
+    {
+        edit(v, [&](EntryRecord& e) { return setFlag(e.tx, v); });
+    }
     QVariant inPatch() const { return held(m_record.inPatch); }
-    void setInPatch(const QVariant& v) { edit(v, [&](EntryRecord& e) { return setLink(e.inPatch, v); }); }
+    void setInPatch(const QVariant& v)
+    {
+        edit(v, [&](EntryRecord& e) { return setLink(e.inPatch, v); });
+    }
     QVariant outPatch() const { return held(m_record.outPatch); }
-    void setOutPatch(const QVariant& v) { edit(v, [&](EntryRecord& e) { return setLink(e.outPatch, v); }); }
+    void setOutPatch(const QVariant& v)
+    {
+        edit(v, [&](EntryRecord& e) { return setLink(e.outPatch, v); });
+    }
     QVariant headAmpPatch() const { return held(m_record.headAmpPatch); }
-    void setHeadAmpPatch(const QVariant& v) { edit(v, [&](EntryRecord& e) { return setLink(e.headAmpPatch, v); }); }
+    void setHeadAmpPatch(const QVariant& v)
+    {
+        edit(v, [&](EntryRecord& e) { return setLink(e.headAmpPatch, v); });
+    }
     QVariant remote() const { return held(m_record.remote); }
-    void setRemote(const QVariant& v) { edit(v, [&](EntryRecord& e) { return setChoice(e.remote, v, choices(kRemote)); }); }
+    void setRemote(const QVariant& v)
+    {
+        edit(v, [&](EntryRecord& e) { return setChoice(e.remote, v, choices(kRemote)); });
+    }
     QVariant transport() const { return held(m_record.transport); }
     void setTransport(const QVariant& v)
     {

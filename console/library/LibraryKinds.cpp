@@ -11,18 +11,12 @@ constexpr int kLastEntry = 99;
 
 // By LibraryListKind.
 constexpr LibraryKind kKinds[kLibraryKinds] = {
-    {kLastScene, ".*", true, false},
-    {kLastEntry, "^kPatchIn", false, false},
-    {kLastEntry, "^kPatchOut", false, false},
-    {kLastEntry, "^kInput", true, true},
-    {kLastEntry, "^kMix", true, true},
-    {kLastEntry, "^kInputEQ$", true, true},
-    {kLastEntry, "^kMixEQ$", true, true},
-    {kLastEntry, "^kInputGate$", true, true},
-    {kLastEntry, "^kInputComp$", true, true},
-    {kLastEntry, "^kGEQ$", true, true},
-    {kLastEntry, "^kEffect$", true, true},
-    {kLastEntry, "^kKW612$", false, false},
+    {kLastScene, ".*", true, false},          {kLastEntry, "^kPatchIn", false, false},
+    {kLastEntry, "^kPatchOut", false, false}, {kLastEntry, "^kInput", true, true},
+    {kLastEntry, "^kMix", true, true},        {kLastEntry, "^kInputEQ$", true, true},
+    {kLastEntry, "^kMixEQ$", true, true},     {kLastEntry, "^kInputGate$", true, true},
+    {kLastEntry, "^kInputComp$", true, true}, {kLastEntry, "^kGEQ$", true, true},
+    {kLastEntry, "^kEffect$", true, true},    {kLastEntry, "^kKW612$", false, false},
 };
 
 bool holdsElement(const LibraryKind& kind, const Element& element)

@@ -18,10 +18,10 @@ inline constexpr int kFirstInFiles = 1;
 inline constexpr int kNoLink = -2;
 
 struct LibraryKind {
-    int last;                ///< entries are numbered from 0
-    const char* elements;    ///< the names of the elements that an entry holds, as a pattern
-    bool scene;              ///< only the elements of scenes
-    bool oneChannel;         ///< only channel 0 of each element
+    int last;             ///< entries are numbered from 0
+    const char* elements; ///< the names of the elements that an entry holds, as a pattern
+    bool scene;           ///< only the elements of scenes
+    bool oneChannel;      ///< only channel 0 of each element
 };
 
 const LibraryKind& libraryKind(int kind);

@@ -11,7 +11,10 @@ QStringList midiWords()
     for (int byte = 0; byte < kBytes; ++byte)
         labels.append(QString::asprintf("%02X", byte));
     // The words 256 to 259: a switch, a fader or encoder, no operation, and the end of the message.
-    return labels << "SW" << "ENC/FAD" << "NOP" << "END";
+    return labels << "SW"
+                  << "ENC/FAD"
+                  << "NOP"
+                  << "END";
 }
 
 QStringList entries()

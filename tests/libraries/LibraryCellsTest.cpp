@@ -122,8 +122,11 @@ TEST_F(LibraryCellsTest, TextCellsShowLinksAndMessages)
     linked.setProperty("lib_buffer", entry(kInputPatches, 0, false).property("lib_buffer"));
     linked.setProperty("lib_title", "Band");
 
-    const std::tuple<int, bool, QString> links[] = {
-        {-2, false, " - "}, {-2, true, " - [NO DATA!]"}, {12, false, "12"}, {12, true, "12 - Band"}, {13, true, " - [NO DATA!]"}};
+    const std::tuple<int, bool, QString> links[] = {{-2, false, " - "},
+                                                    {-2, true, " - [NO DATA!]"},
+                                                    {12, false, "12"},
+                                                    {12, true, "12 - Band"},
+                                                    {13, true, " - [NO DATA!]"}};
     for (const auto& [number, wide, text] : links) {
         fileEntry().setProperty("lib_in_patch_num", number);
         shown.setExpanded(wide);

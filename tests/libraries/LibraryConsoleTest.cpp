@@ -37,8 +37,8 @@ protected:
 TEST_F(LibraryConsoleTest, AnswersEveryEntryOfEveryKindInBothBanks)
 {
     const std::tuple<int, int, bool> cases[] = {
-        {kScenes, 0, true}, {kScenes, 200, true}, {kScenes, 201, false}, {kScenes, -1, false}, {kGates, 99, true},
-        {kGates, 100, false}, {11, 7, true}, {12, 0, false}, {-1, 0, false},
+        {kScenes, 0, true},   {kScenes, 200, true}, {kScenes, 201, false}, {kScenes, -1, false}, {kGates, 99, true},
+        {kGates, 100, false}, {11, 7, true},        {12, 0, false},        {-1, 0, false},
     };
     for (const auto& [kind, number, exists] : cases) {
         for (const bool fileEntry : {false, true})
@@ -62,12 +62,34 @@ TEST_F(LibraryConsoleTest, AnswersEveryEntryOfEveryKindInBothBanks)
 
 TEST_F(LibraryConsoleTest, DeclaresEveryPropertyWithAWriteFunction)
 {
-    QStringList names{"lib_valid", "lib_read_only", "lib_protect", "lib_buffer", "lib_clear", "lib_title",
-                      "lib_comment", "lib_data_time", "lib_recallsafeonoff", "lib_recallorsafe", "lib_tx_on",
-                      "lib_in_patch_num", "lib_out_patch_num", "lib_ha_patch_num", "lib_in_patch_string",
-                      "lib_out_patch_string", "lib_ha_patch_string", "lib_midi_msg", "lib_remote", "lib_transport",
-                      "lib_remote_string", "lib_transport_string", "lib_undo", "lib_has_undo", "lib_clear_undo",
-                      "lib_store", "lib_recall_lib", "lib_recallstoreerr"};
+    QStringList names{"lib_valid",
+                      "lib_read_only",
+                      "lib_protect",
+                      "lib_buffer",
+                      "lib_clear",
+                      "lib_title",
+                      "lib_comment",
+                      "lib_data_time",
+                      "lib_recallsafeonoff",
+                      "lib_recallorsafe",
+                      "lib_tx_on",
+                      "lib_in_patch_num",
+                      "lib_out_patch_num",
+                      "lib_ha_patch_num",
+                      "lib_in_patch_string",
+                      "lib_out_patch_string",
+                      "lib_ha_patch_string",
+                      "lib_midi_msg",
+                      "lib_remote",
+                      "lib_transport",
+                      "lib_remote_string",
+                      "lib_transport_string",
+                      "lib_undo",
+                      "lib_has_undo",
+                      "lib_clear_undo",
+                      "lib_store",
+                      "lib_recall_lib",
+                      "lib_recallstoreerr"};
     for (int output = 0; output < 12; ++output)
         names << "lib_gpi_" + QString::number(output);
     const QMetaObject& meta = *entry(kScenes, 1)->metaObject();

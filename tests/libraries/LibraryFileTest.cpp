@@ -21,7 +21,8 @@ QByteArray image(int type, const std::vector<Record>& records)
     CQdfDataEncoder encoder;
     EXPECT_TRUE(encoder.Start(kHeader, sizeof(kHeader) - 1, uchar(type)));
     for (const Record& record : records)
-        encoder.SetData(uchar(record.type), short(record.number), record.bytes.constData(), unsigned(record.bytes.size()));
+        encoder.SetData(uchar(record.type), short(record.number), record.bytes.constData(),
+                        unsigned(record.bytes.size()));
     unsigned size = 0;
     const void* bytes = encoder.End(&size);
     return {static_cast<const char*>(bytes), qsizetype(size)};

@@ -3,6 +3,7 @@
 #include "tests/libraries/LibraryFixture.h"
 #include "tests/support/Pictures.h"
 
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -141,17 +142,37 @@ TEST_F(LibraryListsTest, AnInsertMovesAProtectedEntryWhole)
     EXPECT_TRUE(entry(kScenes, 3, true).property("lib_protect").toBool());
 }
 
+TEST_F(LibraryListsTest, AReadOnlyRowIsKnownBeforeItIsPainted)
+{
+    CListWidge hidden;
+    LibraryListFiller lists;
+    lists.memApi = &memory();
+    lists.list = &hidden;
+    lists.fill(kGates);
+    EXPECT_TRUE(row(hidden, 0).isReadOnly());
+    EXPECT_FALSE(row(hidden, 1).isReadOnly());
+}
+
+TEST_F(LibraryListsTest, AColumnAtTheLeftEdgeIsStillEdited)
+{
+    setUpLists(kScenes);
+    fillFileRow(2, "Bridge");
+    fileList->resize(800, fileList->height());
+    fileList->horizontalScrollBar()->setValue(fileList->columnWidth(0));
+    ASSERT_EQ(fileList->columnViewportPosition(kTitle), 0);
+    typeInto(*fileList, 2, kTitle, "Coda");
+    EXPECT_EQ(text(*fileList, 2, kTitle), "Coda");
+    EXPECT_EQ(row(*fileList, 2).cellRect(kTitle).width(), fileList->columnWidth(kTitle));
+}
+
 TEST_F(LibraryListsTest, TheLongestTextsFitTheirColumns)
 {
     setUpLists(kScenes);
     const QFontMetrics metrics(fileList->font());
     const std::pair<QString, int> texts[] = {
-        {"MAIN STAGE VERSE", 115},
-        {"Full band with the brass section", 230},
-        {"12/31/2026 23:59:59", 130},
-        {QString("ENC/FAD ").repeated(2) + QString("B0 ").repeated(18), 480},
-        {"12 - INPUT PATCH 12", 140},
-        {"FAST FORWARD", 130},
+        {"MAIN STAGE VERSE", 115},    {"Full band with the brass section", 230},
+        {"12/31/2026 23:59:59", 130}, {QString("ENC/FAD ").repeated(2) + QString("B0 ").repeated(18), 480},
+        {"12 - INPUT PATCH 12", 140}, {"FAST FORWARD", 130},
     };
     for (const auto& [text, width] : texts)
         EXPECT_LT(metrics.horizontalAdvance(text), width - 4) << qPrintable(text);
