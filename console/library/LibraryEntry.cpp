@@ -44,7 +44,7 @@ QVariant LibraryEntry::midi() const
 void LibraryEntry::setMidi(const QVariant& words)
 {
     const QByteArray data = words.toByteArray();
-    edit(words, [&](EntryRecord& e) {
+    edit([&](EntryRecord& e) {
         if (data.size() % 2 != 0 || size_t(data.size()) > sizeof(e.midi))
             return false;
         e.midi = EntryRecord::filledMidi();
@@ -75,6 +75,75 @@ void LibraryEntry::undo(const QVariant&)
 {
     if (m_undo)
         m_record = *std::exchange(m_undo, std::nullopt);
+}
+
+// Attributes
+
+void LibraryEntry::setTitle(const QVariant& v)
+{
+    edit([&](EntryRecord& e) { return setText(e.title, v, e.kTitleLength); });
+}
+
+void LibraryEntry::setComment(const QVariant& v)
+{
+    edit([&](EntryRecord& e) { return setText(e.comment, v, e.kCommentLength); });
+}
+
+void LibraryEntry::setProtect(const QVariant& v)
+{
+    edit([&](EntryRecord& e) { return setFlag(e.protect, v); });
+}
+
+void LibraryEntry::setRecallSafe(const QVariant& v)
+{
+    edit([&](EntryRecord& e) { return setFlag(e.recallSafe, v); });
+}
+
+void LibraryEntry::setRecallNotSafe(const QVariant& v)
+{
+    edit([&](EntryRecord& e) { return setFlag(e.recallNotSafe, v); });
+}
+
+void LibraryEntry::setTx(const QVariant& v)
+{
+    edit([&](EntryRecord& e) { return setFlag(e.tx, v); });
+}
+
+void LibraryEntry::setInPatch(const QVariant& v)
+{
+    edit([&](EntryRecord& e) { return setLink(e.inPatch, v); });
+}
+
+void LibraryEntry::setOutPatch(const QVariant& v)
+{
+    edit([&](EntryRecord& e) { return setLink(e.outPatch, v); });
+}
+
+void LibraryEntry::setHeadAmpPatch(const QVariant& v)
+{
+    edit([&](EntryRecord& e) { return setLink(e.headAmpPatch, v); });
+}
+
+void LibraryEntry::setRemote(const QVariant& v)
+{
+    edit([&](EntryRecord& e) { return setChoice(e.remote, v, choices(kRemote)); });
+}
+
+void LibraryEntry::setTransport(const QVariant& v)
+{
+    edit([&](EntryRecord& e) { return setChoice(e.transport, v, choices(kTransport)); });
+}
+
+void LibraryEntry::setGpi(int output, const QVariant& v)
+{
+    edit([&](EntryRecord& e) { return setChoice(e.gpi[size_t(output)], v, EntryRecord::kGpiStates); });
+}
+
+void LibraryEntry::edit(const std::function<bool(EntryRecord&)>& change)
+{
+    EntryRecord changed = m_record;
+    if (!m_readOnly && m_record.valid && change(changed))
+        replace(std::move(changed));
 }
 
 void LibraryEntry::replace(EntryRecord record)

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QVariant>
 
+#include <functional>
+
 namespace Console {
 
 class LibraryBanks;
@@ -83,60 +85,27 @@ public:
     void ignore(const QVariant&) {}
 
     QVariant title() const { return held(text(m_record.title)); }
-    void setTitle(const QVariant& v)
-    {
-        edit(v, [&](EntryRecord& e) { return setText(e.title, v, e.kTitleLength); });
-    }
+    void setTitle(const QVariant& v);
     QVariant comment() const { return held(text(m_record.comment)); }
-    void setComment(const QVariant& v)
-    {
-        edit(v, [&](EntryRecord& e) { return setText(e.comment, v, e.kCommentLength); });
-    }
+    void setComment(const QVariant& v);
     QVariant protect() const { return held(m_record.protect); }
-    void setProtect(const QVariant& v)
-    {
-        edit(v, [&](EntryRecord& e) { return setFlag(e.protect, v); });
-    }
+    void setProtect(const QVariant& v);
     QVariant recallSafe() const { return held(m_record.recallSafe); }
-    void setRecallSafe(const QVariant& v)
-    {
-        edit(v, [&](EntryRecord& e) { return setFlag(e.recallSafe, v); });
-    }
+    void setRecallSafe(const QVariant& v);
     QVariant recallNotSafe() const { return held(m_record.recallNotSafe); }
-    void setRecallNotSafe(const QVariant& v)
-    {
-        edit(v, [&](EntryRecord& e) { return setFlag(e.recallNotSafe, v); });
-    }
+    void setRecallNotSafe(const QVariant& v);
     QVariant tx() const { return held(m_record.tx); }
-    void setTx(const QVariant& v)
-    {
-        edit(v, [&](EntryRecord& e) { return setFlag(e.tx, v); });
-    }
+    void setTx(const QVariant& v);
     QVariant inPatch() const { return held(m_record.inPatch); }
-    void setInPatch(const QVariant& v)
-    {
-        edit(v, [&](EntryRecord& e) { return setLink(e.inPatch, v); });
-    }
+    void setInPatch(const QVariant& v);
     QVariant outPatch() const { return held(m_record.outPatch); }
-    void setOutPatch(const QVariant& v)
-    {
-        edit(v, [&](EntryRecord& e) { return setLink(e.outPatch, v); });
-    }
+    void setOutPatch(const QVariant& v);
     QVariant headAmpPatch() const { return held(m_record.headAmpPatch); }
-    void setHeadAmpPatch(const QVariant& v)
-    {
-        edit(v, [&](EntryRecord& e) { return setLink(e.headAmpPatch, v); });
-    }
+    void setHeadAmpPatch(const QVariant& v);
     QVariant remote() const { return held(m_record.remote); }
-    void setRemote(const QVariant& v)
-    {
-        edit(v, [&](EntryRecord& e) { return setChoice(e.remote, v, choices(kRemote)); });
-    }
+    void setRemote(const QVariant& v);
     QVariant transport() const { return held(m_record.transport); }
-    void setTransport(const QVariant& v)
-    {
-        edit(v, [&](EntryRecord& e) { return setChoice(e.transport, v, choices(kTransport)); });
-    }
+    void setTransport(const QVariant& v);
 
     QVariant gpi0() const { return gpi(0); }
     QVariant gpi1() const { return gpi(1); }
@@ -176,20 +145,11 @@ private:
     /// An entry's texts are never null: null stands for an empty entry.
     static QString text(const QString& field) { return field.isNull() ? QStringLiteral("") : field; }
     QVariant gpi(int output) const { return held(m_record.gpi[size_t(output)]); }
-    void setGpi(int output, const QVariant& v)
-    {
-        edit(v, [&](EntryRecord& e) { return setChoice(e.gpi[size_t(output)], v, EntryRecord::kGpiStates); });
-    }
+    void setGpi(int output, const QVariant& v);
     QVariant linkTitle(int link, int kind) const;
 
     /// Changes a copy of the record, and keeps the old one for undo when the change is allowed and takes.
-    template <typename Change>
-    void edit(const QVariant&, Change change)
-    {
-        EntryRecord changed = m_record;
-        if (!m_readOnly && m_record.valid && change(changed))
-            replace(std::move(changed));
-    }
+    void edit(const std::function<bool(EntryRecord&)>& change);
     void replace(EntryRecord record);
     static bool setText(QString& field, const QVariant& v, int length);
     static bool setFlag(bool& field, const QVariant& v);
