@@ -40,6 +40,27 @@ void attributes(Stream& stream, Entry& entry)
     stream& entry.remote& entry.transport& entry.recallSafe& entry.recallNotSafe& entry.protect;
 }
 
+// Texts go as a length and UTF-8, so that a damaged length is noticed before anything is allocated.
+void writeText(QDataStream& stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    stream << quint32(bytes.size());
+    stream.writeRawData(bytes.constData(), int(bytes.size()));
+}
+
+void readText(QDataStream& stream, QString& text)
+{
+    quint32 length = 0;
+    stream >> length;
+    if (stream.status() != QDataStream::Ok || length > stream.device()->bytesAvailable()) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    QByteArray bytes(length, Qt::Uninitialized);
+    stream.readRawData(bytes.data(), int(length));
+    text = QString::fromUtf8(bytes);
+}
+
 // One walk over the fields serves both directions.
 struct Writer {
     QDataStream& stream;
@@ -48,6 +69,8 @@ struct Writer {
     {
         if constexpr (std::is_same_v<Value, int>)
             stream << qint32(value);
+        else if constexpr (std::is_same_v<Value, QString>)
+            writeText(stream, value);
         else
             stream << value;
         return *this;
@@ -63,6 +86,8 @@ struct Reader {
             qint32 number = 0;
             stream >> number;
             value = number;
+        } else if constexpr (std::is_same_v<Value, QString>) {
+            readText(stream, value);
         } else {
             stream >> value;
         }
@@ -88,7 +113,9 @@ QByteArray encodeEntry(int kind, const EntryRecord& entry)
     attributes(writer, entry);
     stream << quint32(entry.cells.size());
     for (const DocumentContent::Record& cell : entry.cells) {
-        stream << cell.element << cell.parameter << quint32(cell.values.size());
+        writeText(stream, cell.element);
+        writeText(stream, cell.parameter);
+        stream << quint32(cell.values.size());
         for (const int value : cell.values)
             stream << qint32(value);
     }
@@ -112,7 +139,9 @@ std::optional<EntryRecord> decodeEntry(int kind, const QByteArray& bytes)
     for (quint32 index = 0; index < count; ++index) {
         DocumentContent::Record cell;
         quint32 channels = 0;
-        stream >> cell.element >> cell.parameter >> channels;
+        readText(stream, cell.element);
+        readText(stream, cell.parameter);
+        stream >> channels;
         if (stream.status() != QDataStream::Ok || channels > quint32(bytes.size()))
             return {};
         cell.values.resize(channels);

@@ -174,8 +174,12 @@ TEST_F(LibraryConsoleTest, OnlyTheReadOnlyEntryRefusesWritesAndDamageIsRefusedWh
     QObject& target = filled(kScenes, 6, "Kept");
     QByteArray foreign = bytes;
     foreign[2] = char(kGates);
-    const QByteArray damaged[] = {"x", QByteArray(1, char(0xFF)) + bytes.mid(1), bytes.left(bytes.size() - 3),
-                                  bytes + "more", foreign};
+    // A text whose length is damaged must be refused before anything is allocated for it.
+    QByteArray hugeTitle = bytes;
+    hugeTitle.replace(3, 4, "\x7f\xff\xff\xff");
+    const QByteArray damaged[] = {
+        hugeTitle,      "x",    QByteArray(1, char(0xFF)) + bytes.mid(1), bytes.left(bytes.size() - 3),
+        bytes + "more", foreign};
     for (const QByteArray& data : damaged) {
         target.setProperty("lib_buffer", data);
         EXPECT_EQ(target.property("lib_title"), "Kept") << data.left(8).toHex().constData();
