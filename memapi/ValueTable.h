@@ -27,11 +27,16 @@ enum Id : int {
     EffectInputSources = 16,
     OutputSources = 17,
     GeqSources = 18,
+    MidiWords = 20, ///< of a library entry's MIDI message
     ChannelLabel = 23,
     DirectOutPorts = 24,
     OutputPorts = 25,
     SideGain = 30,
     EffectOutputTargets = 37,
+    PatchEntries = 256, ///< the entries of the patch libraries, then "none"
+    HeadAmpEntries = 257,
+    RemoteTargets = 258,
+    TransportTargets = 259,
     EffectTypes = 260,
     CompGain = 1000,
     CompanderWidth = 1001,

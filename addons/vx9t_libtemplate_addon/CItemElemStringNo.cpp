@@ -1,11 +1,11 @@
 #include "addons/vx9t_libtemplate_addon/CItemElemStringNo.h"
 
 #include "addons/vx9t_libtemplate_addon/CBaseListItem.h"
+#include "memapi/ValueTable.h"
 #include "widgets/controls/list/CListWidge.h"
 
 namespace {
 
-constexpr int kTransportTable = 259;
 constexpr int kWidePopup = 100;
 constexpr int kNarrowPopup = 40;
 
@@ -41,7 +41,7 @@ bool CItemElemStringNo::writeValue(const int& v)
 bool CItemElemStringNo::edit(CListWidgeItem* item, CListWidge* list, QRect& cellRect, IMemAPI* memApi, const QPoint&)
 {
     if (int number = 0; readValue(number)) {
-        const QSize cell(tableId == kTransportTable ? kWidePopup : kNarrowPopup, item->height());
+        const QSize cell(tableId == Table::TransportTargets ? kWidePopup : kNarrowPopup, item->height());
         list->doPopup(item, column, number, cellRect, tableId, memApi, 0, cell);
     }
     return true;

@@ -6,6 +6,7 @@
 #include "addons/vx9t_libtemplate_addon/CItemElemPixGroup.h"
 #include "addons/vx9t_libtemplate_addon/CItemElemPixNo.h"
 #include "addons/vx9t_libtemplate_addon/CItemElemStringVariable.h"
+#include "memapi/ValueTable.h"
 
 namespace NSLibraryCommon {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 constexpr int kTitleLength = 16;
 constexpr int kCommentLength = 32;
 constexpr int kGpiOutputs = 12;
-enum Tables { kMidiWords = 20, kPatchEntries = 256, kHeadAmpEntries = 257, kRemote = 258, kTransport = 259 };
 
 const QString kBlank = QStringLiteral("scne_bak_blank_big.png");
 const QStringList kGpiImages{"scne_bak_empty.png", "scne_bak_gpi_002.png", "scne_bak_gpi_003.png",
@@ -28,12 +28,12 @@ std::vector<CellRow> makeTable()
         {CellClass::PixGroup,
          "None;lib_recallsafeonoff;lib_recallorsafe",
          {kBlank, "scne_bak_safe.png", "scne_bak_recall.png"}},
-        {CellClass::Link, "lib_in_patch_num;lib_in_patch_string", {}, kPatchEntries},
-        {CellClass::Link, "lib_out_patch_num;lib_out_patch_string", {}, kPatchEntries},
-        {CellClass::Link, "lib_ha_patch_num;lib_ha_patch_string", {}, kHeadAmpEntries},
+        {CellClass::Link, "lib_in_patch_num;lib_in_patch_string", {}, Table::PatchEntries},
+        {CellClass::Link, "lib_out_patch_num;lib_out_patch_string", {}, Table::PatchEntries},
+        {CellClass::Link, "lib_ha_patch_num;lib_ha_patch_string", {}, Table::HeadAmpEntries},
         {CellClass::Text, "lib_comment", {}, 0, kCommentLength},
         {CellClass::Date, "lib_data_time", {}},
-        {CellClass::Midi, "lib_midi_msg", {}, kMidiWords},
+        {CellClass::Midi, "lib_midi_msg", {}, Table::MidiWords},
         {CellClass::Pix, "None;lib_tx_on", {kBlank, "scene_bak_tx.png"}, 0, 0, nullptr, true},
     };
     // The names must outlive the table, which holds only pointers.
@@ -45,8 +45,8 @@ std::vector<CellRow> makeTable()
     }();
     for (const QByteArray& name : gpiNames)
         rows.push_back({CellClass::PixNo, name.constData(), kGpiImages});
-    rows.push_back({CellClass::Choice, "lib_remote;lib_remote_string", {}, kRemote});
-    rows.push_back({CellClass::Choice, "lib_transport;lib_transport_string", {}, kTransport});
+    rows.push_back({CellClass::Choice, "lib_remote;lib_remote_string", {}, Table::RemoteTargets});
+    rows.push_back({CellClass::Choice, "lib_transport;lib_transport_string", {}, Table::TransportTargets});
     return rows;
 }
 

@@ -2,6 +2,7 @@
 
 #include "console/library/LibraryKinds.h"
 #include "console/library/LibraryLists.h"
+#include "memapi/ValueTable.h"
 
 #include <QDataStream>
 
@@ -24,8 +25,8 @@ bool attributesInRange(const EntryRecord& entry)
     return entry.title.size() <= EntryRecord::kTitleLength && entry.comment.size() <= EntryRecord::kCommentLength &&
            linkInRange(entry.inPatch) && linkInRange(entry.outPatch) && linkInRange(entry.headAmpPatch) &&
            std::ranges::all_of(entry.gpi, [](int state) { return state >= 0 && state < EntryRecord::kGpiStates; }) &&
-           entry.remote >= 0 && entry.remote < libraryListSize(LibraryList::RemoteTargets) && entry.transport >= 0 &&
-           entry.transport < libraryListSize(LibraryList::TransportTargets);
+           entry.remote >= 0 && entry.remote < libraryListSize(Table::RemoteTargets) && entry.transport >= 0 &&
+           entry.transport < libraryListSize(Table::TransportTargets);
 }
 
 template <typename Stream, typename Entry>

@@ -63,12 +63,12 @@ QVariant LibraryEntry::linkTitle(int link, int kind) const
 
 QVariant LibraryEntry::remoteLabel() const
 {
-    return m_record.valid ? QVariant(libraryListLabels(kRemote).value(m_record.remote)) : QVariant();
+    return m_record.valid ? QVariant(libraryListLabels(Table::RemoteTargets).value(m_record.remote)) : QVariant();
 }
 
 QVariant LibraryEntry::transportLabel() const
 {
-    return m_record.valid ? QVariant(libraryListLabels(kTransport).value(m_record.transport)) : QVariant();
+    return m_record.valid ? QVariant(libraryListLabels(Table::TransportTargets).value(m_record.transport)) : QVariant();
 }
 
 void LibraryEntry::undo(const QVariant&)
@@ -126,12 +126,12 @@ void LibraryEntry::setHeadAmpPatch(const QVariant& v)
 
 void LibraryEntry::setRemote(const QVariant& v)
 {
-    edit([&](EntryRecord& e) { return setChoice(e.remote, v, choices(kRemote)); });
+    edit([&](EntryRecord& e) { return setChoice(e.remote, v, choices(Table::RemoteTargets)); });
 }
 
 void LibraryEntry::setTransport(const QVariant& v)
 {
-    edit([&](EntryRecord& e) { return setChoice(e.transport, v, choices(kTransport)); });
+    edit([&](EntryRecord& e) { return setChoice(e.transport, v, choices(Table::TransportTargets)); });
 }
 
 void LibraryEntry::setGpi(int output, const QVariant& v)
@@ -187,9 +187,9 @@ bool LibraryEntry::setChoice(int& field, const QVariant& v, int count)
     return true;
 }
 
-int LibraryEntry::choices(ChoiceList list)
+int LibraryEntry::choices(int tableId)
 {
-    return libraryListSize(list);
+    return libraryListSize(tableId);
 }
 
 } // namespace Console

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/library/EntryRecord.h"
+#include "memapi/ValueTable.h"
 
 #include <QObject>
 #include <QVariant>
@@ -134,7 +135,6 @@ public:
 
 private:
     enum LinkKind { kInputPatch = 1, kOutputPatch = 2, kHeadAmps = 11 };
-    enum ChoiceList { kRemote = 258, kTransport = 259 };
 
     /// The value of an entry that holds data, else null.
     template <typename Value>
@@ -155,7 +155,7 @@ private:
     static bool setFlag(bool& field, const QVariant& v);
     static bool setLink(int& field, const QVariant& v);
     static bool setChoice(int& field, const QVariant& v, int count);
-    static int choices(ChoiceList list);
+    static int choices(int tableId);
     static QString notYet() { return tr("Not available yet"); }
 
     const LibraryBanks& m_banks;

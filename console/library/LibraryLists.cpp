@@ -1,5 +1,7 @@
 #include "console/library/LibraryLists.h"
 
+#include "memapi/ValueTable.h"
+
 namespace Console {
 namespace {
 
@@ -29,21 +31,20 @@ QStringList entries()
 
 bool isLibraryList(int tableId)
 {
-    return tableId == LibraryList::MidiWords ||
-           (tableId >= LibraryList::PatchEntries && tableId <= LibraryList::TransportTargets);
+    return tableId == Table::MidiWords || (tableId >= Table::PatchEntries && tableId <= Table::TransportTargets);
 }
 
 QStringList libraryListLabels(int tableId)
 {
     switch (tableId) {
-    case LibraryList::MidiWords:
+    case Table::MidiWords:
         return midiWords();
-    case LibraryList::PatchEntries:
-    case LibraryList::HeadAmpEntries:
+    case Table::PatchEntries:
+    case Table::HeadAmpEntries:
         return entries();
-    case LibraryList::RemoteTargets:
+    case Table::RemoteTargets:
         return {"OFF", "REMOTE 1", "REMOTE 2", "REMOTE 3", "REMOTE 4"};
-    case LibraryList::TransportTargets:
+    case Table::TransportTargets:
         return {"OFF", "STOP", "PLAY", "REWIND", "FAST FORWARD", "RECORD", "LOCATE"};
     default:
         return {};
@@ -52,9 +53,9 @@ QStringList libraryListLabels(int tableId)
 
 int libraryListSize(int tableId)
 {
-    static const int remote = int(libraryListLabels(LibraryList::RemoteTargets).size());
-    static const int transport = int(libraryListLabels(LibraryList::TransportTargets).size());
-    return tableId == LibraryList::RemoteTargets ? remote : transport;
+    static const int remote = int(libraryListLabels(Table::RemoteTargets).size());
+    static const int transport = int(libraryListLabels(Table::TransportTargets).size());
+    return tableId == Table::RemoteTargets ? remote : transport;
 }
 
 } // namespace Console

@@ -5,10 +5,6 @@
 // The lists that the cells of library entries choose from. The popups write the index of a label.
 namespace Console {
 
-namespace LibraryList {
-enum Id : int { MidiWords = 20, PatchEntries = 256, HeadAmpEntries = 257, RemoteTargets = 258, TransportTargets = 259 };
-}
-
 /// The index of "none" in the lists of entries, which an entry stores as kNoLink.
 inline constexpr int kNoLinkIndex = 100;
 

@@ -1,4 +1,5 @@
 #include "console/coder/QdfCoder.h"
+#include "memapi/ValueTable.h"
 #include "tests/support/ConsoleTest.h"
 
 #include <QMetaProperty>
@@ -136,7 +137,7 @@ TEST_F(LibraryConsoleTest, EntriesTakeTheirAttributesAndUndoOneStep)
         scene.setProperty(name, written);
         EXPECT_EQ(scene.property(name), read) << name << ' ' << written;
     }
-    EXPECT_EQ(scene.property("lib_transport_string"), labels(259)[2]);
+    EXPECT_EQ(scene.property("lib_transport_string"), labels(Table::TransportTargets)[2]);
 
     EXPECT_FALSE(scene.property("lib_in_patch_string").isValid());
     QObject& patch = *entry(kInputPatches, 12);
@@ -190,20 +191,21 @@ TEST_F(LibraryConsoleTest, OnlyTheReadOnlyEntryRefusesWritesAndDamageIsRefusedWh
 
 TEST_F(LibraryConsoleTest, ListsOfTheCells)
 {
-    const QStringList midi = labels(20);
+    const QStringList midi = labels(Table::MidiWords);
     ASSERT_EQ(midi.size(), 260);
     EXPECT_EQ(QStringList(midi.mid(254)), (QStringList{"FE", "FF", "SW", "ENC/FAD", "NOP", "END"}));
-    for (const int table : {20, 256, 257, 258, 259}) {
+    for (const int table : {Table::MidiWords, Table::PatchEntries, Table::HeadAmpEntries, Table::RemoteTargets,
+                            Table::TransportTargets}) {
         const QStringList all = labels(table);
         EXPECT_EQ(std::set(all.begin(), all.end()).size(), size_t(all.size())) << table;
     }
-    for (const int table : {256, 257}) {
+    for (const int table : {Table::PatchEntries, Table::HeadAmpEntries}) {
         EXPECT_EQ(labels(table).size(), 101);
         EXPECT_EQ(labels(table).front(), "000");
         EXPECT_EQ(labels(table).back(), "none");
     }
-    EXPECT_EQ(labels(258).front(), "OFF");
-    EXPECT_EQ(labels(259).front(), "OFF");
+    EXPECT_EQ(labels(Table::RemoteTargets).front(), "OFF");
+    EXPECT_EQ(labels(Table::TransportTargets).front(), "OFF");
 }
 
 TEST(QdfCoderTest, FramesRecordsAndRefusesDamage)
