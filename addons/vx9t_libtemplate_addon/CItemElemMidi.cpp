@@ -4,10 +4,21 @@
 #include "addons/vx9t_libtemplate_addon/CellTexts.h"
 #include "widgets/controls/list/CListWidge.h"
 
+#include <QFontMetrics>
+
 namespace {
 
 constexpr int kEndWord = 259;
 const QSize kPopupCell{25, 10};
+constexpr int kPopupPointSize = 8;
+constexpr int kLabelMargin = 6;
+
+/// Wide enough for the longest label, "ENC/FAD", in the popup's font.
+QSize popupCell()
+{
+    const QFontMetrics metrics(QFont("Trellisk Dot Font 1", kPopupPointSize));
+    return {std::max(kPopupCell.width(), metrics.horizontalAdvance("ENC/FAD") + kLabelMargin), kPopupCell.height()};
+}
 
 std::span<const uint16_t> wordsOf(const QByteArray& bytes)
 {
@@ -66,6 +77,6 @@ bool CItemElemMidi::edit(CListWidgeItem* item, CListWidge* list, QRect& cellRect
     const Hit hit = wordAt(list->fontMetrics(), left, globalPos.x());
     // The popup opens where the user clicked.
     cellRect.moveTopLeft(list->mapFromGlobal(globalPos));
-    list->doPopup(item, column, hit.code, cellRect, tableId, memApi, hit.index, kPopupCell);
+    list->doPopup(item, column, hit.code, cellRect, tableId, memApi, hit.index, popupCell());
     return true;
 }

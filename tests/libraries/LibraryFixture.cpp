@@ -3,6 +3,7 @@
 #include "addons/vx9t_libtemplate_addon/LibraryColumns.h"
 #include "addons/vx9t_libtemplate_addon/ListCellPixmapCache.h"
 #include "tests/support/Input.h"
+#include "tests/support/Pictures.h"
 #include "widgets/controls/CPopup.h"
 #include "widgets/controls/CPopupItem.h"
 #include "widgets/controls/CPopupLabel.h"
@@ -126,13 +127,15 @@ void LibraryFixture::typeInto(CListWidge& list, int number, int column, const QS
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-void LibraryFixture::choose(CListWidge& list, int number, int column, int index, int x)
+void LibraryFixture::choose(CListWidge& list, int number, int column, int index, int x, const char* picture)
 {
     doubleClick(list, number, column, x);
     auto* popup = list.findChild<CPopup*>("popup");
     ASSERT_TRUE(popup && waitUntil([&] { return popup->PopupItem() && popup->PopupItem()->isVisible(); }));
     const QPointer<CPopupItem> grid = popup->PopupItem();
     ASSERT_LT(index, grid->cells().size());
+    if (picture)
+        savePicture(*grid, picture);
     QTest::mouseClick(grid->cells()[index], Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return !grid || !grid->isVisible(); }));
 }

@@ -29,7 +29,7 @@ protected:
     /// Double-clicks the text cell and types `typed` and Return into its box.
     void typeInto(CListWidge& list, int number, int column, const QString& typed);
     /// Double-clicks a popup cell and picks the label of that index.
-    void choose(CListWidge& list, int number, int column, int index, int x = 10);
+    void choose(CListWidge& list, int number, int column, int index, int x = 10, const char* picture = nullptr);
     /// Carries the selection of `from` onto the row, as the offscreen platform does not.
     bool dragOnto(CListWidge& from, CListWidgeItem& target, int y = 12);
     void select(CListWidge& list, int first, int last);

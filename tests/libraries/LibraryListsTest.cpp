@@ -103,9 +103,13 @@ TEST_F(LibraryListsTest, AFileRowIsEditedCellByCell)
         doubleClick(*fileList, 5, kGpiColumn, gpi * kGpiWidth + kGpiWidth / 2);
         EXPECT_EQ(entry(kScenes, 5, true).property("lib_gpi_3").toInt(), state);
     }
-    choose(*fileList, 5, kMidi, kFaderWord);
+    choose(*fileList, 5, kMidi, kFaderWord, 10, "library-midi-popup");
     EXPECT_EQ(text(*fileList, 5, kMidi), "ENC/FAD ");
-    choose(*fileList, 5, kInputLink, 12);
+    // A click after the last word adds one; a click on a word replaces it.
+    choose(*fileList, 5, kMidi, 0x22, 300);
+    choose(*fileList, 5, kMidi, 0xB0, 5);
+    EXPECT_EQ(text(*fileList, 5, kMidi), "B0 22 ");
+    choose(*fileList, 5, kInputLink, 12, 10, "library-link-popup");
     EXPECT_EQ(text(*fileList, 5, kInputLink), "12");
     doubleClick(*fileList, 5, kGpiColumn, 2 * kGpiWidth + kGpiWidth / 2);
     savePicture(window, "library-edited");
