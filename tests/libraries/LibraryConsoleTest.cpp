@@ -55,7 +55,8 @@ TEST_F(LibraryConsoleTest, AnswersEveryEntryOfEveryKindInBothBanks)
         QObject& initial = *entry(kind, 0);
         EXPECT_EQ(initial.property("lib_title"), "Initial Data") << kind;
         EXPECT_TRUE(initial.property("lib_read_only").toBool());
-        EXPECT_GT(initial.property("lib_buffer").toByteArray().size(), 100) << kind;
+        // The attributes alone take some 150 bytes; the rest are the kind's cells.
+        EXPECT_GT(initial.property("lib_buffer").toByteArray().size(), 400) << kind;
         EXPECT_FALSE(entry(kind, 0, true)->property("lib_valid").toBool());
         EXPECT_FALSE(entry(kind, 0, true)->property("lib_read_only").toBool());
     }
