@@ -12,8 +12,10 @@ struct CaptionStyle {
     QColor colour = Theme::kDim;
     bool bold = false;
     Qt::AlignmentFlag alignment = Qt::AlignHCenter;
+    /// Added to the advance of each character, in pixels: a narrow room may draw its numbers closer.
+    qreal spacing = 0;
 
-    /// This style with what the row's "font", "bold" and "align" say.
+    /// This style with what the row's "font", "bold", "align" and "spacing" say.
     CaptionStyle adjustedBy(const Row& row) const;
 };
 

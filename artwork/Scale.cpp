@@ -10,7 +10,7 @@ namespace Artwork {
 namespace {
 
 constexpr int kTickLength = 3;
-constexpr int kFontSize = 8;
+constexpr int kFontSize = 9;
 
 struct Mark {
     /// 0 at the bottom, 1 at the top.
@@ -22,8 +22,9 @@ struct Mark {
 std::vector<Mark> faderMarks()
 {
     constexpr double kTopCode = 1023;
-    constexpr std::pair<int, const char*> kCodes[] = {{1023, "10"}, {923, "5"},  {823, "0"},  {723, "5"},  {623, "10"},
-                                                      {423, "20"},  {323, "30"}, {223, "40"}, {123, "60"}, {0, "∞"}};
+    constexpr std::pair<int, const char*> kCodes[] = {{1023, "+10"}, {923, "+5"},  {823, "0"},   {723, "-5"},
+                                                      {623, "-10"},  {423, "-20"}, {323, "-30"}, {223, "-40"},
+                                                      {123, "-60"},  {0, "-∞"}};
     std::vector<Mark> marks;
     for (const auto& [code, text] : kCodes)
         marks.push_back({code / kTopCode, text});

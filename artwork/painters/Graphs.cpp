@@ -6,7 +6,7 @@
 namespace Artwork {
 namespace {
 
-constexpr int kFontSize = 8;
+constexpr int kFontSize = 9;
 constexpr QSize kLabelSize(20, 9);
 /// From a grid line or an edge to a label.
 constexpr int kLabelGap = 3;

@@ -6,7 +6,7 @@ namespace Artwork {
 namespace {
 
 constexpr qreal kLampRadius = 1.5;
-constexpr int kLampFont = 8;
+constexpr int kLampFont = 9;
 constexpr int kIndicatorBand = 9;
 
 void drawLabelledLamp(QPainter& painter, const QRect& rect, const QString& text, const QColor& colour, bool lit,

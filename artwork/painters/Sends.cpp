@@ -9,7 +9,9 @@ constexpr int kBarHeight = 5;
 constexpr int kBarPitch = 8;
 constexpr int kSendsPerLayer = 4;
 constexpr int kLayerPitch = 35;
-constexpr int kFontSize = 7;
+constexpr int kFontSize = 9;
+/// Left of each bar the block lights a lamp of its switch, as wide as this less a gap.
+constexpr int kLampRoom = 4;
 
 /// The widget cuts the bar to the send's level, so it is the same all along.
 QImage paintSendBar(const Row& row)
@@ -21,20 +23,32 @@ QImage paintSendBar(const Row& row)
     });
 }
 
+/// Where the numbers of the sends go: left of the bars, where they are clicked, or where a narrow strip has room.
+QRect labelColumn(const Row& row, const QRect& cell)
+{
+    const int margin = row.number("margin");
+    if (row.text("labels", "left") == "right") {
+        const int left = margin + row.number("barWidth") + 1;
+        return {left, 0, cell.width() - 1 - left, 0};
+    }
+    return {0, 0, margin - kLampRoom - 1, 0};
+}
+
 QImage paintSendBlock(const Row& row)
 {
     return paintCells(row, 1, [&](QPainter& painter, const QRect& cell, int) {
         const int header = row.number("header");
         const int margin = row.number("margin");
-        const int textGap = std::min(margin / kFontSize, 3);
+        const QRect labels = labelColumn(row, cell);
         drawCaption(painter, {0, 1, cell.width() - 1, header - 1}, row.text("heading"),
-                    CaptionStyle{kFontSize + 1}.adjustedBy(row));
+                    CaptionStyle{kFontSize}.adjustedBy(row));
         const QStringList texts = row.texts("texts");
         for (int send = 0; send < texts.size(); ++send) {
             const int y = header + 1 + send / kSendsPerLayer * kLayerPitch + send % kSendsPerLayer * kBarPitch;
             painter.fillRect(margin, y, row.number("barWidth"), kBarHeight, Theme::kWell);
-            drawCaption(painter, {0, y - 1, margin - textGap, kBarHeight + 2}, row.text("prefix", {}) + texts[send],
-                        {kFontSize, Theme::kDim, false, Qt::AlignRight});
+            painter.fillRect(margin - kLampRoom, y, kLampRoom - 1, kBarHeight, Theme::kWell);
+            drawCaption(painter, {labels.left(), y - 1, labels.width(), kBarHeight + 2},
+                        row.text("prefix", {}) + texts[send], {kFontSize, Theme::kDim, false, Qt::AlignRight});
         }
         if (row.flag("edge", true))
             painter.fillRect(cell.right(), 0, 1, cell.height(), Theme::kGround);

@@ -5,7 +5,7 @@
 namespace Artwork {
 namespace {
 
-constexpr int kFontSize = 8;
+constexpr int kFontSize = 9;
 constexpr int kLabelHeight = 14;
 
 /// The enabled pad is dark, because the marker is ORed onto it. The disabled one is grey.

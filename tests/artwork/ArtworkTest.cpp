@@ -56,6 +56,7 @@ TEST(Artwork, AFaultyRowFailsTheBuildAndSaysWhy)
     const std::pair<const char*, const char*> cases[] = {
         {R"("painter": "button", "size": [33, 14], "text": "COMPRESSOR")", "a.png: error: the caption \"COMPRESSOR\""},
         {R"("painter": "button", "size": [33, 8], "text": "ON", "font": 12)", "the caption \"ON\""},
+        {R"("painter": "button", "size": [33, 14], "text": "ON", "font": 8)", "capitals of 5 pixels"},
         {R"("painter": "panel", "size": [9, 9], "items": [{"well": [0, 0, 5, 5], "repeat": [2, 5, 0]}])", "outside"},
         {R"("painter": "knob", "size": [9, 9], "colour": "pink")", "no colour"},
         {R"("painter": "knob")", "\"size\" is missing"},

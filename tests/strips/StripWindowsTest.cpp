@@ -107,8 +107,15 @@ TEST_P(StripWindow, ANominalFaderPointsAtTheBrightMarkOfItsScale)
     const QPoint index = fader->mapTo(&strip, fader->sliderRect().center());
 
     set(GetParam().fader, GetParam().channel, 0);
-    constexpr int kSlotToTick = 4;
-    EXPECT_EQ(strip.grab().toImage().pixelColor(index - QPoint(kSlotToTick, 0)), Theme::kText);
+    // The first mark left of the slot, with the cap away.
+    constexpr int kHalfSlot = 2;
+    const QImage picture = strip.grab().toImage();
+    QColor mark;
+    for (int x = index.x() - kHalfSlot; x >= 0 && !mark.isValid(); --x) {
+        if (picture.pixelColor(x, index.y()) != Theme::kPanel)
+            mark = picture.pixelColor(x, index.y());
+    }
+    EXPECT_EQ(mark, Theme::kText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strips, StripWindow, testing::ValuesIn(kWindows), nameOf);

@@ -1,5 +1,9 @@
 #include "widgets/controls/CDialTip.h"
 
+#include "utilities/ValueText.h"
+
+#include <QPainter>
+
 namespace {
 
 constexpr QColor kYellow{255, 255, 60};
@@ -24,7 +28,7 @@ CDialTip::CDialTip(const QWidget& dial) : QLabel(dial.parentWidget())
 
 void CDialTip::showText(const QString& text)
 {
-    resize(QSize(fontMetrics().horizontalAdvance(text), fontMetrics().height()) + kPadding);
+    resize(QSize(qCeil(Theme::lineWidth(font(), text)), fontMetrics().height()) + kPadding);
     setText(text);
 }
 
@@ -33,4 +37,11 @@ void CDialTip::popUpBelow(const QWidget& dial)
     move(dial.geometry().bottomLeft());
     show();
     raise();
+}
+
+void CDialTip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    Theme::drawLine(painter, contentsRect(), int(alignment()), text());
 }

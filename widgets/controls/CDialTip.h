@@ -14,4 +14,7 @@ public:
     /// Takes the text and the size that it needs.
     void showText(const QString& text);
     void popUpBelow(const QWidget& dial);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

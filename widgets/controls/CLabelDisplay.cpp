@@ -1,6 +1,7 @@
 #include "widgets/controls/CLabelDisplay.h"
 
 #include "utilities/Threads.h"
+#include "utilities/ValueText.h"
 #include "widgets/controls/TypedNumber.h"
 
 #include <QEvent>
@@ -98,6 +99,12 @@ void CLabelDisplay::setGreyOnDisable(bool grey)
     update();
 }
 
+void CLabelDisplay::setDisabledText(const QString& text)
+{
+    m_disabledText = text;
+    update();
+}
+
 void CLabelDisplay::updateErasePixmap(const QPixmap* background)
 {
     m_givenBackground = background ? *background : QPixmap();
@@ -116,10 +123,11 @@ void CLabelDisplay::repaintScreenPrimitive(QPainter& painter)
         painter.fillRect(rect(), kDisabledBackground);
 
     drawFrame(&painter);
-    if (!isEnabled() && !m_greyOnDisable)
+    if (!isEnabled() && !m_greyOnDisable && m_disabledText.isEmpty())
         return;
     painter.setPen(isEnabled() ? palette().color(foregroundRole()) : kDisabledText);
-    painter.drawText(QRectF(contentsRect().marginsRemoved(QMargins() + margin())), int(alignment()), text());
+    const QString shown = isEnabled() || m_greyOnDisable ? text() : m_disabledText;
+    Theme::drawLine(painter, QRectF(contentsRect().marginsRemoved(QMargins() + margin())), int(alignment()), shown);
 }
 
 void CLabelDisplay::paintEvent(QPaintEvent*)

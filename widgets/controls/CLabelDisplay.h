@@ -54,6 +54,8 @@ public slots:
     void setInverseColorOnFocus(bool inverse) { m_inverseColorOnFocus = inverse; }
     /// A disabled label shows its text in grey, instead of none.
     void setGreyOnDisable(bool grey);
+    /// What a disabled label shows in grey in place of its text, such as a sign that there is no value to show.
+    void setDisabledText(const QString& text);
     void acceptNum(double number);
 
 protected:
@@ -64,6 +66,7 @@ protected:
 private:
     int m_alternativeDepth = 0;
     QString m_normalText;
+    QString m_disabledText;
     TImageStrip m_strip{{}, 1};
     QPixmap m_givenBackground;
     QString m_editFormat;

@@ -1,6 +1,7 @@
 #include "widgets/controls/CTextSlider.h"
 
 #include "memapi/MemoryAccess.h"
+#include "utilities/ValueText.h"
 #include "widgets/controls/ButtonRelease.h"
 #include "widgets/controls/EditorFocus.h"
 #include "widgets/controls/StepCursor.h"
@@ -150,7 +151,7 @@ void CTextSlider::repaintScreenPrimitive(QPainter& painter)
     painter.fillRect(rect(), palette().color(QPalette::Active, backgroundRole()));
     const bool grey = m_greyOnDisable && !isEnabled();
     painter.setPen(grey ? kDisabledTextColour : palette().color(QPalette::Active, foregroundRole()));
-    painter.drawText(rect(), Qt::AlignCenter, m_valueText);
+    Theme::drawLine(painter, rect(), Qt::AlignCenter, m_valueText);
     if (m_enableFocusRect)
         drawFocusRect(painter, *this);
 }
