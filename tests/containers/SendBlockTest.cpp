@@ -124,6 +124,21 @@ TEST_F(SendBlockTest, AClickLeftOfABarSwitchesTheSendAsOneUndoStep)
     EXPECT_EQ(colourAt(onBar(1, 0)), kOnPost);
 }
 
+TEST_F(SendBlockTest, ALampLeftOfTheBarShowsTheSwitchAtEveryLevel)
+{
+    setUpInput(5);
+    const QPoint lamp = onBar(2, -3);
+    for (const int level : {0, 512}) {
+        SCOPED_TRACE(level);
+        set("kInputToMix/kMix3Level", 5, level);
+        set("kInputToMix/kMix3On", 5, 1);
+        EXPECT_EQ(colourAt(lamp), kOnPost);
+        set("kInputToMix/kMix3On", 5, 0);
+        EXPECT_EQ(colourAt(lamp), kOffPost);
+    }
+    EXPECT_EQ(colourAt(onBar(2, -kMargin)), layerColour(0));
+}
+
 TEST_F(SendBlockTest, FoldingALayerClosesUpTheOthers)
 {
     setUpInput(0);

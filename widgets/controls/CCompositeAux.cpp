@@ -17,6 +17,9 @@ constexpr int kMostSends = 127;
 constexpr int kUpdateDelayMs = 10;
 constexpr int kLayoutDelayMs = 250;
 constexpr IMemAPI::TMemChannel kNeverReady = -2;
+/// Left of each bar, in the room that a click switches the send in, a lamp in the colour of the send's state and a gap.
+/// The pictures of the strips leave this room.
+constexpr int kLampRoom = 4;
 
 void appendNumbers(std::vector<int>& numbers, const QString& list)
 {
@@ -274,10 +277,15 @@ void CCompositeAux::drawBackground(QPainter& painter) const
 
 void CCompositeAux::drawSend(QPainter& painter, const CAuxChild& send) const
 {
+    if (send.rect().isNull())
+        return;
+    const QPixmap& bar = thumbImage(send.state());
+    // The bar alone would leave a send at minus infinity the same, on or off.
+    if (m_margin >= kLampRoom)
+        drawPart(painter, send.rect().topLeft() - QPoint(kLampRoom, 0), bar, {0, 0, kLampRoom - 1, bar.height()});
     const int length = send.barLength();
     if (length <= 0)
         return;
-    const QPixmap& bar = thumbImage(send.state());
     const QPixmap& cap = thumbNailImage(send.state());
     const int bodyLength = length - cap.width();
     drawPart(painter, send.rect().topLeft(), bar, {0, 0, bodyLength, bar.height()});
