@@ -132,6 +132,7 @@ void selectedChannel::paintEvent(QPaintEvent* event)
         if (section->isHidden() && event->region().intersects(section->geometry()))
             section->drawVacancy(painter);
     }
+    drawAbsentSends(painter);
 }
 
 CSection* selectedChannel::addSection(const char* name, const QRect& place, const QString& title, const QColor& accent,

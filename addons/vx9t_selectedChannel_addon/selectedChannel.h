@@ -177,6 +177,7 @@ private:
     void buildSendPoints();
     void connectSends();
     void updateMixPoint(int kind);
+    void drawAbsentSends(QPainter& painter) const;
     int busPreMode(int bus) const;
     void updatePreButtons(int kind);
     void enablePreButtons(int index, bool enable);
@@ -232,6 +233,7 @@ private:
 
     std::vector<CSendCell*> m_sendCells;
     std::vector<COnOffButton*> m_sendPairButtons;
+    CSection* m_sendsSection = nullptr;
     StateDisplayWidget* m_sendsTitle = nullptr;
     StateDisplayWidget* m_prePostPoint = nullptr;
 };

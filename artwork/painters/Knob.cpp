@@ -43,8 +43,12 @@ void drawKnob(QPainter& painter, const QRect& cell, const Row& row, std::optiona
     painter.translate(QRectF(cell).center());
     drawArc(painter, arcRadius, -kEndAngle, kEndAngle, QPen(Theme::kWell, arcWidth, Qt::SolidLine, Qt::RoundCap));
     drawBody(painter, bodyRadius, angle ? Theme::kLine : blend(Theme::kPanel, Theme::kRaised, 0.6F));
-    if (!angle)
+    if (!angle) {
+        // A dash for the value that there is none of, as a display shows it.
+        painter.setPen(QPen(Theme::kDim, 1.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QLineF(-bodyRadius * 0.45, 0, bodyRadius * 0.45, 0));
         return;
+    }
 
     // At its origin the arc is a dot, which still tells the knob's colour.
     constexpr qreal kLeastArc = 0.1;

@@ -3,6 +3,7 @@
 #include "artwork/Painter.h"
 #include "artwork/Scale.h"
 #include "artwork/Symbol.h"
+#include "utilities/Absence.h"
 
 namespace Artwork {
 namespace {
@@ -55,6 +56,13 @@ void drawTitle(QPainter& painter, const QRect& rect, const Row& item, int)
     drawCaption(painter, rect.adjusted(kIndent, 0, 0, 0), item.text("text"), style);
 }
 
+/// A place that the strip's kind of channel lacks, with what is missing.
+void drawAbsence(QPainter& painter, const QRect& rect, const Row& item, int turn)
+{
+    Theme::drawAbsence(painter, rect, kCornerRadius);
+    drawText(painter, rect, item, turn);
+}
+
 void drawSign(QPainter& painter, const QRect& rect, const Row& item, int)
 {
     drawSymbol(painter, rect, item.text("symbol"), item.colour("colour", Theme::kDim));
@@ -72,7 +80,7 @@ void drawPicture(QPainter& painter, const QRect& rect, const Row& item, int)
 
 constexpr std::pair<const char*, ItemFunction> kItems[] = {
     {"card", drawCard},   {"well", drawWell}, {"line", drawLine},   {"slot", drawSlot},       {"caption", drawText},
-    {"title", drawTitle}, {"sign", drawSign}, {"scale", drawMarks}, {"picture", drawPicture},
+    {"title", drawTitle}, {"sign", drawSign}, {"scale", drawMarks}, {"picture", drawPicture}, {"absent", drawAbsence},
 };
 
 void drawItem(QPainter& painter, const QRect& panel, const Row& item)

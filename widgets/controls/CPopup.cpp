@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr char kDisabledText[] = "---";
 constexpr int kNoEntry = -1;
 
 /// The colour in the tint's hue, at least as saturated as the tint and as bright as before.
@@ -172,7 +171,7 @@ void CPopup::catchUpWithParameter()
 void CPopup::showCurrentLabel()
 {
     if (hasTextFace())
-        setText(isBlank() ? kDisabledText : m_entries.labelOrFirst(m_current));
+        setText(isBlank() ? kNoValueText : m_entries.labelOrFirst(m_current));
     update();
 }
 

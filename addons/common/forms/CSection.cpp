@@ -1,6 +1,6 @@
 #include "addons/common/forms/CSection.h"
 
-#include "utilities/Theme.h"
+#include "utilities/Absence.h"
 
 #include <QPainter>
 
@@ -33,10 +33,16 @@ void CSection::paintEvent(QPaintEvent*)
 
 void CSection::drawVacancy(QPainter& painter) const
 {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Theme::kPanel);
-    painter.drawRoundedRect(QRectF(geometry()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
-    drawTitle(painter, pos(), Theme::kRaised, Theme::kLine);
+    drawAbsence(painter, geometry(), m_title);
+}
+
+void CSection::drawAbsence(QPainter& painter, const QRect& place, const QString& title)
+{
+    static const QFont font = Theme::font(kTitleFont, QFont::Bold);
+    Theme::drawAbsence(painter, place, kRadius);
+    painter.setFont(font);
+    painter.setPen(Theme::kDim);
+    painter.drawText(place, Qt::AlignCenter, title);
 }
 
 void CSection::drawTitle(QPainter& painter, QPoint corner, const QColor& bar, const QColor& text) const

@@ -9,6 +9,7 @@
 #include "widgets/controls/CHotspotLabel.h"
 #include "widgets/controls/CPopup.h"
 #include "widgets/controls/CTextSlider.h"
+#include "widgets/controls/TextFace.h"
 #include "widgets/graphs/CEqCurve.h"
 #include "widgets/graphs/CThresholdMeter.h"
 
@@ -83,6 +84,7 @@ std::vector<C48VDial*> StripBuilder::gain(const Row& row, Names dials, Names val
 
         CLabelDisplay* value = addValue({place.row, values.begin()[place.side], place.side, place.count}, kValueY, {});
         value->setEditable(true);
+        value->setDisabledText(kNoValueText);
         QObject::connect(dial, &C48VDial::textualValueChange, value, &CLabelDisplay::setText);
         QObject::connect(dial, &C48VDial::enabledUpdate, value, &QWidget::setEnabled);
         QObject::connect(value, &CLabelDisplay::valueChanged, dial, &C48VDial::acceptNum);

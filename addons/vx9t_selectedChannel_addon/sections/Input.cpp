@@ -4,6 +4,7 @@
 #include "utilities/Theme.h"
 #include "widgets/controls/C48V.h"
 #include "widgets/controls/C48VDial.h"
+#include "widgets/controls/TextFace.h"
 
 using namespace Form;
 
@@ -26,6 +27,7 @@ void selectedChannel::buildHeadAmp()
     m_headAmpDial->setXtraInfo("kKW612/kKW612Gain1");
     m_headAmpDisplay = addDisplay(m_headAmpBackground, "HADisplay", {40, 41, kDialCell.width(), kDisplayHeight});
     m_headAmpDisplay->setGreyOnDisable(false);
+    m_headAmpDisplay->setDisabledText(kNoValueText);
     linkDisplay<CDial>(m_headAmpDial, m_headAmpDisplay);
     connect(m_headAmpDial, &C48VDial::enabledUpdate, this, &selectedChannel::haGainEnabledChange);
 }

@@ -13,6 +13,15 @@ namespace {
 
 constexpr int kKindsWithSends = kAllKinds & ~kMatrix;
 
+// The input side's sends fill the section. The eight of a MIX or STEREO channel, its send point and its point to
+// the stereo bus take the top of it, and the rest is marked absent.
+constexpr int kInputPointY = 552;
+constexpr int kMixPointY = 239;
+constexpr int kPresentSendsHeight = 255;
+constexpr int kSectionGap = 4;
+constexpr QRect kPresentSends{Grid::kSends.topLeft(), QSize(Grid::kSends.width(), kPresentSendsHeight)};
+constexpr QRect kAbsentSends = Grid::kSends.adjusted(0, kPresentSendsHeight + kSectionGap, 0, 0);
+
 QString onChannel(int channel, const char* name)
 {
     return QString::asprintf("%02X%s", channel, name);
@@ -23,6 +32,7 @@ QString onChannel(int channel, const char* name)
 void selectedChannel::buildSends()
 {
     CSection* section = addSection("sendsGroup", Grid::kSends, "SENDS", Theme::kGreen, kKindsWithSends);
+    m_sendsSection = section;
     m_sendsTitle = addStateDisplay(section, "matrixLabel", {46, kHeaderY}, "sends_target", 3);
 
     const auto addGroup = [this](const char* name, QPoint origin, int firstSend, int count) {
@@ -51,7 +61,8 @@ void selectedChannel::buildSendPoints()
     // Each two of these resolve for one kind of channel only, so binding leaves the right ones shown.
     constexpr char kPrePoint[] = "FEkInputToMix/kInputToMixLoc";
     constexpr char kPostPoint[] = "FEkInputFader;18FEkMixPostToStereo/kPostToStereo";
-    m_prePostPoint = addStateDisplay(this, "mixPrePostPoint", {Grid::kSecondSendGroup.x(), 552}, "pre_post_point", 2);
+    m_prePostPoint =
+        addStateDisplay(this, "mixPrePostPoint", {Grid::kSecondSendGroup.x(), kInputPointY}, "pre_post_point", 2);
     addSelector(m_prePostPoint, "preEq", {82, 0}, "point_pre_eq", kPrePoint, 0);
     addSelector(m_prePostPoint, "pointPreFader", {146, 0}, "point_pre_fader", kPrePoint, 1);
     addSelector(m_prePostPoint, "postPoint", {82, 0}, "point_post_fader", kPostPoint, 1);
@@ -113,6 +124,16 @@ void selectedChannel::updateMixPoint(int kind)
     m_sendsTitle->setValue(kind & kInputSide ? 0 : kind == kMix ? 1 : 2);
     m_prePostPoint->setValue(kind == kMix);
     m_prePostPoint->setVisible(kind & kStereoSources);
+    const bool toMixes = kind & kInputSide;
+    m_prePostPoint->move(Grid::kSecondSendGroup.x(), toMixes ? kInputPointY : kMixPointY);
+    m_sendsSection->setGeometry(toMixes ? Grid::kSends : kPresentSends);
+    update(Grid::kSends);
+}
+
+void selectedChannel::drawAbsentSends(QPainter& painter) const
+{
+    if (m_sendsSection->isVisible() && m_sendsSection->geometry() == kPresentSends)
+        CSection::drawAbsence(painter, kAbsentSends, tr("SENDS 9-24"));
 }
 
 void selectedChannel::busModeChanged(int)
