@@ -47,7 +47,8 @@ QImage paintSendBlock(const Row& row)
             const int y = header + 1 + send / kSendsPerLayer * kLayerPitch + send % kSendsPerLayer * kBarPitch;
             painter.fillRect(margin, y, row.number("barWidth"), kBarHeight, Theme::kWell);
             painter.fillRect(margin - kLampRoom, y, kLampRoom - 1, kBarHeight, Theme::kWell);
-            drawCaption(painter, {labels.left(), y - 1, labels.width(), kBarHeight + 2},
+            // Capitals are two rows taller than a bar: the one above it, so that the last ends with the picture.
+            drawCaption(painter, {labels.left(), y - 2, labels.width(), kBarHeight + 2},
                         row.text("prefix", {}) + texts[send], {kFontSize, Theme::kDim, false, Qt::AlignRight});
         }
         if (row.flag("edge", true))

@@ -1,6 +1,7 @@
 #include "memapi/ValueTable.h"
 #include "tests/selectedchannel/SelectedChannelTest.h"
 #include "tests/support/Pictures.h"
+#include "utilities/Theme.h"
 
 namespace {
 
@@ -75,6 +76,37 @@ TEST_F(SelectedChannelTest, EachKindShowsItsOwnSectionsAndValues)
         EXPECT_EQ(text("insertPosPopup"), kind.index == 56 ? "---" : "PRE EQ");
         EXPECT_EQ(collisions(*m_view).join(", "), "");
         savePicture(*m_view, QString("selected-channel-") + kind.name);
+    }
+}
+
+/// How much of the place shows the ground, which only the mark of an absent section does.
+double groundIn(const QImage& picture, const QRect& place)
+{
+    int ground = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x)
+            ground += picture.pixelColor(x, y) == Theme::kGround;
+    }
+    return double(ground) / (place.width() * place.height());
+}
+
+TEST_F(SelectedChannelTest, WhatAKindLacksIsMarkedAbsentAndNoCardIsLeftEmpty)
+{
+    constexpr double kMarked = 0.5;
+    constexpr QRect kLowerSends{610, 300, 209, 240};
+    const QStringList sections = QString("HAGroup msdecodeGroup attGroup hpfGroup gateGroup compGroup delayGroup "
+                                         "sendsGroup")
+                                     .split(' ');
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        select(kind.index);
+        const QImage picture = m_view->grab().toImage();
+        for (const QString& name : sections) {
+            SCOPED_TRACE(qPrintable(name));
+            EXPECT_EQ(groundIn(picture, find(name).geometry()) > kMarked, !shown(name));
+        }
+        const bool sendsToMixes = kind.index < kMix1;
+        EXPECT_EQ(groundIn(picture, kLowerSends) > kMarked, !sendsToMixes);
     }
 }
 

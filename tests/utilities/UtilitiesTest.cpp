@@ -7,6 +7,7 @@
 #include "utilities/Images.h"
 #include "utilities/Questions.h"
 #include "utilities/TModalDialogObserver.h"
+#include "utilities/ValueText.h"
 #include "utilities/Widgets.h"
 
 #include <QDir>
@@ -61,6 +62,30 @@ TEST(Images, ACellOutsideItsGridDrawsNothing)
     for (const QSize grid : {QSize(0, 2), QSize(2, 0), QSize(1, 1), QSize(1, 5)})
         drawPartialPixmap(painter, {0, 1}, filled(Qt::white), grid);
     EXPECT_EQ(target.toImage(), filled(Qt::black).toImage());
+}
+
+TEST(ValueText, TakesTheInfinitySignFromAnInstalledFamilyThatHasIt)
+{
+    const QFont font = Theme::font(10);
+    const QFont symbol = Theme::symbolFont(font);
+    EXPECT_EQ(QFontInfo(symbol).family(), Theme::kSymbolFamily);
+    EXPECT_TRUE(QFontMetrics(symbol).inFontUcs4(Theme::kInfinity));
+
+    const QString sign(QChar(Theme::kInfinity));
+    const auto picture = [&](const QFont& drawnIn, auto draw) {
+        QImage image(20, 14, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setPen(Qt::white);
+        painter.setFont(drawnIn);
+        draw(painter);
+        return image;
+    };
+    EXPECT_EQ(picture(font, [&](QPainter& painter) { Theme::drawLine(painter, QPointF(1, 11), sign); }),
+              picture(symbol, [&](QPainter& painter) { painter.drawText(QPointF(1, 11), sign); }));
+    const QString text = "-" + sign + "dB";
+    EXPECT_EQ(Theme::lineWidth(font, text), QFontMetricsF(font).horizontalAdvance("-dB") +
+                                                QFontMetricsF(symbol).horizontalAdvance(QChar(Theme::kInfinity)));
 }
 
 TEST(Files, AreListedDepthFirstWithoutLinks)
