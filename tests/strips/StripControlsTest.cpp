@@ -170,6 +170,15 @@ TEST_F(StripControls, RepatchingOneSideAsksAboutThatChannelAndDisablesOnlyItsHea
         EXPECT_FALSE(part(input, name).isEnabled()) << name;
     for (const char* name : {"dialHAGainL", "labHaGainL", "onof48vL"})
         EXPECT_TRUE(part(input, name).isEnabled()) << name;
+
+    // A box without a value says so, rather than look empty.
+    const QImage box = part(input, "labHaGainR").grab().toImage();
+    bool plain = true;
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x)
+            plain &= box.pixel(x, y) == box.pixel(0, 0);
+    }
+    EXPECT_FALSE(plain);
 }
 
 TEST_F(StripControls, NoSourcePopupOffersAGraphicEqualiser)
