@@ -79,20 +79,22 @@ TEST_F(SelectedChannelTest, EachKindShowsItsOwnSectionsAndValues)
     }
 }
 
-/// How much of the place shows the ground, which only the mark of an absent section does.
-double groundIn(const QImage& picture, const QRect& place)
+/// Whether the place shows the lines on the ground that mark an absent section, rather than a card or a bare gap.
+bool markedAbsent(const QImage& picture, const QRect& place)
 {
+    constexpr double kLeastGround = 0.3;
+    constexpr double kMostGround = 0.95;
     int ground = 0;
     for (int y = place.top(); y <= place.bottom(); ++y) {
         for (int x = place.left(); x <= place.right(); ++x)
             ground += picture.pixelColor(x, y) == Theme::kGround;
     }
-    return double(ground) / (place.width() * place.height());
+    const double share = double(ground) / (place.width() * place.height());
+    return share > kLeastGround && share < kMostGround;
 }
 
 TEST_F(SelectedChannelTest, WhatAKindLacksIsMarkedAbsentAndNoCardIsLeftEmpty)
 {
-    constexpr double kMarked = 0.5;
     constexpr QRect kLowerSends{610, 300, 209, 240};
     const QStringList sections = QString("HAGroup msdecodeGroup attGroup hpfGroup gateGroup compGroup delayGroup "
                                          "sendsGroup")
@@ -103,10 +105,10 @@ TEST_F(SelectedChannelTest, WhatAKindLacksIsMarkedAbsentAndNoCardIsLeftEmpty)
         const QImage picture = m_view->grab().toImage();
         for (const QString& name : sections) {
             SCOPED_TRACE(qPrintable(name));
-            EXPECT_EQ(groundIn(picture, find(name).geometry()) > kMarked, !shown(name));
+            EXPECT_EQ(markedAbsent(picture, find(name).geometry()), !shown(name));
         }
         const bool sendsToMixes = kind.index < kMix1;
-        EXPECT_EQ(groundIn(picture, kLowerSends) > kMarked, !sendsToMixes);
+        EXPECT_EQ(markedAbsent(picture, kLowerSends), !sendsToMixes);
     }
 }
 

@@ -124,9 +124,8 @@ void selectedChannel::updateMixPoint(int kind)
     m_sendsTitle->setValue(kind & kInputSide ? 0 : kind == kMix ? 1 : 2);
     m_prePostPoint->setValue(kind == kMix);
     m_prePostPoint->setVisible(kind & kStereoSources);
-    const bool toMixes = kind & kInputSide;
-    m_prePostPoint->move(Grid::kSecondSendGroup.x(), toMixes ? kInputPointY : kMixPointY);
-    m_sendsSection->setGeometry(toMixes ? Grid::kSends : kPresentSends);
+    m_prePostPoint->move(Grid::kSecondSendGroup.x(), kind & kInputSide ? kInputPointY : kMixPointY);
+    m_sendsSection->setGeometry(kind & kMatrixSources ? kPresentSends : Grid::kSends);
     update(Grid::kSends);
 }
 
