@@ -67,9 +67,9 @@ void selectedChannel::postInitialize(int)
     if (!memAPI())
         return;
     connectChannel();
-    watch("FEkInputGate/kGateOn", -1, SLOT(handleGateMeterOnOff(int)));
-    watch(allKinds("Comp", "kCompOn"), -1, SLOT(handleCompMeterOnOff(int)));
-    watch(allKinds("Comp", "kCompType"), 0, SLOT(compModeChanged(int)));
+    watch("FEkInputGate/kGateOn", -1, &selectedChannel::handleGateMeterOnOff);
+    watch(allKinds("Comp", "kCompOn"), -1, &selectedChannel::handleCompMeterOnOff);
+    watch(allKinds("Comp", "kCompType"), 0, &selectedChannel::compModeChanged);
     connectEqualiser();
     connectSends();
     createDCANotifier(memAPI());
@@ -153,11 +153,6 @@ void selectedChannel::enableFor(int kinds, std::initializer_list<QWidget*> widge
 {
     for (QWidget* widget : widgets)
         m_enableRules.push_back({widget, kinds});
-}
-
-CSimpleNotifier* selectedChannel::watch(const QString& address, int channel, const char* slot)
-{
-    return CSimpleNotifier::Create(*memAPI(), this, address, channel, slot);
 }
 
 int selectedChannel::read(const QString& address, int index) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/common/FollowCell.h"
 #include "addons/common/forms/FormBuilders.h"
 #include "addons/vx9t_selectedChannel_addon/ChannelKind.h"
 #include "addons/vx9t_selectedChannel_addon/FormImages.h"
@@ -127,8 +128,12 @@ private:
                          int kinds = kAllKinds);
     void showFor(int kinds, std::initializer_list<QWidget*> widgets);
     void enableFor(int kinds, std::initializer_list<QWidget*> widgets);
-    /// Calls the SLOT() with the parameter's value. With a channel of -1 it waits for the next channel change.
-    CSimpleNotifier* watch(const QString& address, int channel, const char* slot);
+    /// Calls `report` with the parameter's value. With a channel of -1 it waits for the next channel change.
+    template <typename Report>
+    CSimpleNotifier* watch(const QString& address, int channel, Report report)
+    {
+        return followCell(this, *memAPI(), address, channel, report);
+    }
     int read(const QString& address, int index = 0) const;
     void rebindControl(TMemProxy* control, const QString& address);
     void cancelPopups();

@@ -1,6 +1,6 @@
 #include "addons/common/strips/TLayerWindowBase.h"
 
-#include "memapi/CSimpleNotifier.h"
+#include "addons/common/FollowCell.h"
 #include "platform/appserver/TMarshallEvent.h"
 #include "utilities/CLayerHandler.h"
 #include "utilities/Threads.h"
@@ -110,14 +110,10 @@ void TLayerWindowBase::bindStripChannels(int start, int step)
 CSimpleNotifier* TLayerWindowBase::follow(const QString& namedAddress, int channel,
                                           const std::function<void(int)>& report)
 {
-    auto* notifier = new CSimpleNotifier(this);
-    notifier->setNamedAddress(namedAddress);
-    connect(notifier, &CSimpleNotifier::valueChanged, this, [this, report](int value) {
+    return followCell(this, *memApi(), namedAddress, channel, [this, report](int value) {
         if (memApi())
             report(value);
     });
-    memApi()->MAPI_bindChannel(notifier, short(channel));
-    return notifier;
 }
 
 // Size

@@ -70,9 +70,9 @@ void selectedChannel::connectChannel()
     m_channelProxy->triggerValueChanged();
 
     TNameObserver::CreateAndConnect(m_nameEditor, kNames, false);
-    watch(kPairFlags, -1, SLOT(handle_pairModeChange(int)));
-    CSimpleNotifier::Create(*memAPI(), m_channelPopup, kPairMode, 0, SLOT(forceDynamicListRecreation(int)));
-    watch(kPairMode, 0, SLOT(pairModeUpdate()));
+    watch(kPairFlags, -1, &selectedChannel::handle_pairModeChange);
+    followCell(m_channelPopup, *memAPI(), kPairMode, 0, &CPopup::forceDynamicListRecreation);
+    watch(kPairMode, 0, &selectedChannel::pairModeUpdate);
 }
 
 void selectedChannel::showChannelName()

@@ -129,10 +129,10 @@ void selectedChannel::buildEqBands(QWidget* section)
 
 void selectedChannel::connectEqualiser()
 {
-    watch(kUpperHalf, -1, SLOT(upperModeChanged(int)));
+    watch(kUpperHalf, -1, &selectedChannel::upperModeChanged);
     for (const bool upper : {false, true}) {
-        watch(bandAddress(kHighStrip, upper, "Type"), 0, SLOT(upperEQTypeChanged(int)));
-        watch(bandAddress(kLowStrip, upper, "Type"), 0, SLOT(lowerEQTypeChanged(int)));
+        watch(bandAddress(kHighStrip, upper, "Type"), 0, &selectedChannel::upperEQTypeChanged);
+        watch(bandAddress(kLowStrip, upper, "Type"), 0, &selectedChannel::lowerEQTypeChanged);
     }
 }
 

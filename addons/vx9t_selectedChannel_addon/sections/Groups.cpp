@@ -42,18 +42,17 @@ void selectedChannel::createDCANotifier(IMemAPI* memory)
 {
     for (COnOffButton* button : m_dca.buttons)
         connect(button, &QAbstractButton::clicked, this, &selectedChannel::syncDCAGroup);
-    m_dca.notifier =
-        CSimpleNotifier::Create(*memory, this, allKinds("DCA", "kDCAAssign"), 0, SLOT(DCAMuteGroupChanged(int)));
+    m_dca.notifier = followCell(this, *memory, allKinds("DCA", "kDCAAssign"), 0, &selectedChannel::DCAMuteGroupChanged);
 }
 
 void selectedChannel::createMuteNotifier(IMemAPI* memory)
 {
     for (COnOffButton* button : m_mute.buttons)
         connect(button, &QAbstractButton::clicked, this, &selectedChannel::syncMuteGroup);
-    m_mute.notifier = CSimpleNotifier::Create(*memory, this,
-                                              "FEkInputMute/kMuteAssign;18FEkMixGroup/kMuteAssign;"
-                                              "08FEkMatrixGroup/kMuteAssign;04FEkStereoGroup/kMuteAssign",
-                                              0, SLOT(MuteGroupChanged(int)));
+    m_mute.notifier = followCell(this, *memory,
+                                 "FEkInputMute/kMuteAssign;18FEkMixGroup/kMuteAssign;"
+                                 "08FEkMatrixGroup/kMuteAssign;04FEkStereoGroup/kMuteAssign",
+                                 0, &selectedChannel::MuteGroupChanged);
 }
 
 void selectedChannel::DCAMuteGroupChanged(int bits)

@@ -95,14 +95,14 @@ int selectedChannel::pairIndexOf(QObject* button) const
 
 void selectedChannel::connectSends()
 {
-    watch(kSurroundModeAddress, -1, SLOT(busModeChanged(int)));
-    watch(kSurroundBusGroupAddress, -1, SLOT(busModeChanged(int)));
+    watch(kSurroundModeAddress, -1, &selectedChannel::busModeChanged);
+    watch(kSurroundBusGroupAddress, -1, &selectedChannel::busModeChanged);
     for (int bus = 0; bus < kMixCount; ++bus) {
-        watch(onChannel(bus, "kMixType/kMixTypeFix"), -1, SLOT(busModeChanged(int)));
-        watch(onChannel(bus, "kMixPair/kPair"), -1, SLOT(syncMixPairs()));
+        watch(onChannel(bus, "kMixType/kMixTypeFix"), -1, &selectedChannel::busModeChanged);
+        watch(onChannel(bus, "kMixPair/kPair"), -1, &selectedChannel::syncMixPairs);
     }
     for (int bus = 0; bus < kMatrixCount; ++bus)
-        watch(onChannel(bus, "kMatrixPair/kPair"), -1, SLOT(syncMixPairs()));
+        watch(onChannel(bus, "kMatrixPair/kPair"), -1, &selectedChannel::syncMixPairs);
 }
 
 void selectedChannel::syncMixPairs()
