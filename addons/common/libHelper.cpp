@@ -1,15 +1,11 @@
 #include "addons/common/libHelper.h"
 
+#include "addons/common/AddOnIds.h"
 #include "interfaces/IClientServices.h"
-#include "utilities/K_GUID.h"
 
 #include <QAbstractButton>
 
 namespace NSLibraryCommon {
-namespace {
-constexpr K_GUID kLibraryAddOn{0x2180E9EA, 0x0D61, 0x4604, 0xBE, 0x33, 0x6F, 0xCC, 0x71, 0xE6, 0xF5, 0x21};
-}
-
 libHelper::libHelper(QObject* window, IClientServices* services, QAbstractButton* button, int kind)
     : QObject(window), m_button(button), m_kind(kind), m_services(services)
 {
@@ -29,7 +25,7 @@ void libHelper::doLibrary()
     if (m_services) {
         emit aboutToShowPage(this);
         QWidget* library = nullptr;
-        m_services->OpenEditor(kLibraryAddOn, m_kind, &library, nullptr, true);
+        m_services->OpenEditor(AddOnIds::kLibraryWindow, m_kind, &library, nullptr, true);
     }
     if (button) {
         button->setDown(false);

@@ -1,10 +1,10 @@
+#include "addons/common/AddOnIds.h"
 #include "addons/common/strips/TLayerAddOn.h"
 #include "addons/common/strips/TLayerWindow.h"
 #include "addons/vx9t_editor_MainStereo_addon/CMastStereo.h"
 
 namespace {
 
-constexpr GUID kId{0x65CCF5BB, 0xC352, 0x4318, 0xB5, 0x28, 0x59, 0x18, 0x48, 0xCA, 0x83, 0x54};
 constexpr EditorEntry kEntries[] = {
     {.caption = "STEREO",
      .menuPath = "&Windows[/]STEREO",
@@ -29,7 +29,7 @@ protected:
 
 class MasterStereoAddOn : public TSingleLayerAddOn<LayerIEditorExtensions> {
 public:
-    MasterStereoAddOn() : TSingleLayerAddOn("MasterStereoAddOn", kId, kEntries) {}
+    MasterStereoAddOn() : TSingleLayerAddOn("MasterStereoAddOn", AddOnIds::kMasterStereoAddOn, kEntries) {}
 };
 
 } // namespace

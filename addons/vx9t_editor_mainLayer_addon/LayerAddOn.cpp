@@ -1,9 +1,9 @@
+#include "addons/common/AddOnIds.h"
 #include "addons/common/strips/TLayerAddOn.h"
 #include "addons/vx9t_editor_mainLayer_addon/LayerIEditorExtensions.h"
 
 namespace {
 
-constexpr GUID kId{0x26A83D06, 0x6359, 0x4AEE, 0xBD, 0x8E, 0x1E, 0x48, 0xD9, 0xA5, 0xBE, 0x6B};
 constexpr EditorEntry kEntries[] = {
     {.caption = "CH 1-24",
      .shortcut = "Ctrl+2",
@@ -23,7 +23,7 @@ constexpr EditorEntry kEntries[] = {
 
 class LayerAddOn : public TLayerAddOn<LayerIEditorExtensions> {
 public:
-    LayerAddOn() : TLayerAddOn("LayerAddOn", kId, kEntries) {}
+    LayerAddOn() : TLayerAddOn("LayerAddOn", AddOnIds::kLayerAddOn, kEntries) {}
 
 protected:
     QWidget* createWindow(int index) override

@@ -1,3 +1,4 @@
+#include "addons/common/AddOnIds.h"
 #include "addons/common/strips/TLayerAddOn.h"
 #include "addons/common/strips/TLayerWindow.h"
 #include "addons/vx9t_matrix_addon/MatrixChannelStrip.h"
@@ -5,7 +6,6 @@
 
 namespace {
 
-constexpr GUID kId{0xA10B8F09, 0x8960, 0x4E7F, 0x99, 0x8D, 0xEC, 0x4B, 0xE8, 0xE3, 0x5F, 0xC5};
 constexpr EditorEntry kEntries[] = {
     {.caption = "MATRIX",
      .menuPath = "&Windows[/]MATRIX",
@@ -26,7 +26,7 @@ public:
 
 class MatrixAddOn : public TSingleLayerAddOn<MatrixIEditorExtensions> {
 public:
-    MatrixAddOn() : TSingleLayerAddOn("MatrixAddOn", kId, kEntries) {}
+    MatrixAddOn() : TSingleLayerAddOn("MatrixAddOn", AddOnIds::kMatrixAddOn, kEntries) {}
 
     EditorDescriptor* GetEditorInfo(int, HRESULT* err) override { return TAddOn::GetEditorInfo(1, err); }
 };

@@ -1,10 +1,9 @@
+#include "addons/common/AddOnIds.h"
 #include "addons/common/TAddOn.h"
 #include "addons/vx9t_selectedChannel_addon/selectedChannelIEditorExtensions.h"
-#include "utilities/K_GUID.h"
 
 namespace {
 
-constexpr K_GUID kId{0x95304B36, 0x33F5, 0x4803, 0xB8, 0xD7, 0x8D, 0xFF, 0xC9, 0xE2, 0xC2, 0x2B};
 constexpr int kAdditionalView = 2;
 
 constexpr EditorEntry kEntries[] = {
@@ -24,7 +23,7 @@ constexpr EditorEntry kEntries[] = {
 
 class selectedChannelAddOn : public TAddOn {
 public:
-    selectedChannelAddOn() : TAddOn("selectedChannelAddOn", kId, kEntries) {}
+    selectedChannelAddOn() : TAddOn("selectedChannelAddOn", AddOnIds::kSelectedChannelAddOn, kEntries) {}
 
 protected:
     QWidget* createWindow(int index) override

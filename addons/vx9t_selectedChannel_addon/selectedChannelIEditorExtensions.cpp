@@ -1,17 +1,16 @@
 #include "addons/vx9t_selectedChannel_addon/selectedChannelIEditorExtensions.h"
 
+#include "addons/common/AddOnIds.h"
 #include "addons/common/TAddOn.h"
 #include "addons/common/libHelper.h"
 #include "addons/vx9t_selectedChannel_addon/ChannelAddresses.h"
 #include "interfaces/IClientServices.h"
 #include "memapi/CValueRangeProxy.h"
-#include "utilities/K_GUID.h"
 
 using namespace NSLibraryCommon;
 
 namespace {
 
-constexpr K_GUID kSurroundAddOn{0x86188FFD, 0x1AD8, 0x4BC1, 0x92, 0xB0, 0xB3, 0x9A, 0x68, 0x9E, 0xBF, 0xC7};
 constexpr int kPairingDialog = 2;
 
 /// A pair button shows the console's flag, which a click does not change.
@@ -112,7 +111,8 @@ void selectedChannelIEditorExtensions::invokeNumberedPairingDialog()
 void selectedChannelIEditorExtensions::runPairingDialog(const QVariantMap& properties)
 {
     QWidget* dialog = nullptr;
-    if (!m_services || m_services->OpenEditor(kSurroundAddOn, kPairingDialog, &dialog, nullptr, false) != S_OK)
+    if (!m_services ||
+        m_services->OpenEditor(AddOnIds::kSurroundAddOn, kPairingDialog, &dialog, nullptr, false) != S_OK)
         return;
     for (auto property = properties.begin(); property != properties.end(); ++property)
         dialog->setProperty(qPrintable(property.key()), property.value());

@@ -1,4 +1,5 @@
 // An add-on under another's identifier, which notes in the application's property "lastCall" how it was opened.
+#include "addons/common/AddOnIds.h"
 #include "addons/common/TAddOn.h"
 #include "addons/common/TEditorExtensions.h"
 
@@ -34,7 +35,7 @@ constexpr EditorEntry kEntries[] = {kHandedOver, kHandedOver, kHandedOver, kHand
 
 class RecorderAddOn : public TAddOn {
 public:
-    RecorderAddOn() : TAddOn("RecorderAddOn", QUuid::fromString(QLatin1String(RECORDED_ID)), kEntries) {}
+    RecorderAddOn() : TAddOn("RecorderAddOn", RECORDED_ID, kEntries) {}
 
 protected:
     QWidget* createWindow(int index) override

@@ -1,5 +1,6 @@
 // The last row of a StripBuilder.
 
+#include "addons/common/AddOnIds.h"
 #include "addons/common/strips/StripBuilder.h"
 #include "addons/common/strips/StripMetrics.h"
 #include "widgets/controls/CFader.h"
@@ -31,7 +32,6 @@ struct Columns {
 constexpr Columns kMonoColumns{7, 13, 21, 26};
 constexpr Columns kStereoColumns{14, 19, 36, 52};
 
-constexpr QUuid kSelectedChannelAddOn{0x95304B36, 0x33F5, 0x4803, 0xB8, 0xD7, 0x8D, 0xFF, 0xC9, 0xE2, 0xC2, 0x2B};
 constexpr int kMainView = 1;
 constexpr int kAdditionalView = 2;
 
@@ -91,6 +91,7 @@ void StripBuilder::faderSection(const Row& row, const FaderSection& section)
     for (const Place& place : places(frame, section.nameEditors))
         addNameEditor(place, nameY, section.nameElement, section.nameColours);
 
-    new EditorOpener(m_label, fader, kSelectedChannelAddOn, kAdditionalView, Qt::ControlModifier, section.openerOffset);
-    new EditorOpener(m_label, fader, kSelectedChannelAddOn, kMainView, Qt::NoModifier, section.openerOffset);
+    new EditorOpener(m_label, fader, AddOnIds::kSelectedChannelAddOn, kAdditionalView, Qt::ControlModifier,
+                     section.openerOffset);
+    new EditorOpener(m_label, fader, AddOnIds::kSelectedChannelAddOn, kMainView, Qt::NoModifier, section.openerOffset);
 }
