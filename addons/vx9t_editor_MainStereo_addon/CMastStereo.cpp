@@ -1,5 +1,6 @@
 #include "addons/vx9t_editor_MainStereo_addon/CMastStereo.h"
 
+#include "addons/common/Channels.h"
 #include "addons/common/strips/StripBuilder.h"
 #include "widgets/controls/CHotspotLabel.h"
 
@@ -47,8 +48,8 @@ CMastStereo::CMastStereo(QWidget* parent, const char* name) : TStrip(parent, nam
             .groups = outputGroupLamps(
                 "00kStereoGroup/kMuteAssign;0100kSetupRecallSafeStereo/kRecallSafeOn;0100kMuteSafeStereo/kMuteSafeOn",
                 12, "27;108"),
-            .selectOffset = 96,
-            .openerOffset = 96,
+            .selectOffset = Channels::kStereoOuts.first,
+            .openerOffset = Channels::kStereoOuts.first,
             .faderHeight = 173,
             .levelColours = kPaleOnBlue,
             .nameColours = kPinkOnDarkBlue,

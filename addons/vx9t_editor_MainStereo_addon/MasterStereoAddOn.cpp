@@ -1,4 +1,5 @@
 #include "addons/common/AddOnIds.h"
+#include "addons/common/Channels.h"
 #include "addons/common/strips/TLayerAddOn.h"
 #include "addons/common/strips/TLayerWindow.h"
 #include "addons/vx9t_editor_MainStereo_addon/CMastStereo.h"
@@ -13,13 +14,12 @@ constexpr EditorEntry kEntries[] = {
      .flags = EditorSingleInstance | EditorKeepOnClose,
      .windowTag = "STEREO__"},
 };
-constexpr int kBusCount = 2;
 
 /// Keep it in this namespace: a dynamic_cast would take it for the input window, which has the same name.
 class LayerIEditorExtensions : public TLayerWindow<CMastStereo> {
 public:
     LayerIEditorExtensions(IGenericEditorPluginInterface* addOn, const QString& caption)
-        : TLayerWindow(addOn, kBusCount, caption)
+        : TLayerWindow(addOn, Channels::kStereoOuts.strips(), caption)
     {
     }
 

@@ -1,8 +1,11 @@
 #include "addons/vx9t_editor_mainLayer_addon/LayerIEditorExtensions.h"
 
+#include "addons/common/Channels.h"
+
 namespace {
 
-constexpr int kStripCount = 24;
+/// Each of the two windows shows half of the inputs.
+constexpr int kStripCount = Channels::kInputs.count / 2;
 /// The two channels of a pair have the same place in the two windows.
 constexpr int kVerticalPairs = 1;
 

@@ -1,8 +1,12 @@
 #include "addons/vx9t_fxrtn_addon/CFxRtn1_4.h"
 
+#include "addons/common/Channels.h"
+
 CFxRtn1_4::CFxRtn1_4(QWidget* parent, const char* name) : TInputStrip(parent, name, "frmMainOutline", {77, 815})
 {
-    StripBuilder rows(*this, {.sides = {"FA", "F9"}, .element = "Input", .images = "vx9t_fxrtn_layr_"});
+    StripBuilder rows(*this, {.sides = {Channels::kEffectReturnLeftField, Channels::kEffectReturnRightField},
+                              .element = "Input",
+                              .images = "vx9t_fxrtn_layr_"});
 
     m_sources = rows.source({"Source", 17}, {"popSourceL", "popSourceR"}, {55, 16});
     rows.phantomPower({"switch_48v", 13, "vx9t_fxrtn_layr_bak_stin_+48v.png"}, {"onof48vL", "onof48vR"});
@@ -35,7 +39,7 @@ CFxRtn1_4::CFxRtn1_4(QWidget* parent, const char* name) : TInputStrip(parent, na
                           .meterPoint = "kMeterInputRaw",
                           .capImage = "vx9t_fxrtn_mstr_fdr_level.png",
                           .groups = kInputGroupLamps,
-                          .selectOffset = 56,
+                          .selectOffset = Channels::kEffectReturns.first,
                           .openerOffset = 0,
                           .faderHeight = 184,
                           .nameColours = {.text = Theme::kViolet},

@@ -1,4 +1,5 @@
 #include "addons/common/AddOnIds.h"
+#include "addons/common/Channels.h"
 #include "addons/common/strips/TLayerAddOn.h"
 #include "addons/common/strips/TLayerWindow.h"
 #include "addons/vx9t_masterDCA_addon/CMasterDCA.h"
@@ -12,12 +13,11 @@ constexpr EditorEntry kEntries[] = {
      .menuOrder = 209,
      .windowTag = "DCA_____"},
 };
-constexpr int kDcaCount = 8;
 
 class MasterDCAIEditorExtensions : public TLayerWindow<CMasterDCA> {
 public:
     MasterDCAIEditorExtensions(IGenericEditorPluginInterface* addOn, const QString& caption)
-        : TLayerWindow(addOn, kDcaCount, caption)
+        : TLayerWindow(addOn, Channels::kDcas.count, caption)
     {
     }
 };

@@ -1,4 +1,5 @@
 #include "addons/common/AddOnIds.h"
+#include "addons/common/Channels.h"
 #include "addons/common/strips/TLayerAddOn.h"
 #include "addons/common/strips/TLayerWindow.h"
 #include "addons/vx9t_matrix_addon/MatrixChannelStrip.h"
@@ -14,12 +15,11 @@ constexpr EditorEntry kEntries[] = {
      .flags = EditorSingleInstance | EditorKeepOnClose,
      .windowTag = "MATRIX__"},
 };
-constexpr int kMatrixCount = 8;
 
 class MatrixIEditorExtensions : public TLayerWindow<MatrixChannelStrip>, public TCacheServer {
 public:
     MatrixIEditorExtensions(IGenericEditorPluginInterface* addOn, const QString& caption)
-        : TLayerWindow(addOn, kMatrixCount, caption)
+        : TLayerWindow(addOn, Channels::kMatrices.count, caption)
     {
     }
 };

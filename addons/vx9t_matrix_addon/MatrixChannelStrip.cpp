@@ -1,5 +1,6 @@
 #include "addons/vx9t_matrix_addon/MatrixChannelStrip.h"
 
+#include "addons/common/Channels.h"
 #include "addons/common/strips/StripBuilder.h"
 
 namespace {
@@ -40,8 +41,8 @@ MatrixChannelStrip::MatrixChannelStrip(QWidget* parent, const char* name)
             .capImage = "vx9t_mtxl_mstr_fdr_level.png",
             .groups = outputGroupLamps(
                 "00kMatrixGroup/kMuteAssign;0100kSetupRecallSafeMatrix/kRecallSafeOn;0100kMuteSafeMatrix/kMuteSafeOn"),
-            .selectOffset = 88,
-            .openerOffset = 88,
+            .selectOffset = Channels::kMatrices.first,
+            .openerOffset = Channels::kMatrices.first,
             .faderHeight = 189,
             .hasAlternativeDefault = true,
             .levelColours = {.well = kBlueWell},

@@ -1,5 +1,6 @@
 #include "addons/vx9t_mixer_addon/MixerChannelStrip.h"
 
+#include "addons/common/Channels.h"
 #include "addons/common/strips/StripBuilder.h"
 #include "widgets/controls/CLabelDisplay.h"
 
@@ -38,8 +39,8 @@ MixerChannelStrip::MixerChannelStrip(QWidget* parent, const char* name) : TStrip
             .capImage = "vx9t_mixl_mstr_fdr_level.png",
             .groups = outputGroupLamps(
                 "00kMixGroup/kMuteAssign;0100kSetupRecallSafeMix/kRecallSafeOn;0100kMuteSafeMix/kMuteSafeOn"),
-            .selectOffset = 64,
-            .openerOffset = 64,
+            .selectOffset = Channels::kMixes.first,
+            .openerOffset = Channels::kMixes.first,
             .faderHeight = 179,
             .hasAlternativeDefault = true,
             .levelColours = kWhiteOnDarkBlue,

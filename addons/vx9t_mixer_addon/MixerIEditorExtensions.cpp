@@ -1,5 +1,6 @@
 #include "addons/vx9t_mixer_addon/MixerIEditorExtensions.h"
 
+#include "addons/common/Channels.h"
 #include "addons/common/SurroundBuses.h"
 #include "memapi/IMemAPI.h"
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-constexpr int kMixCount = 24;
+constexpr int kMixCount = Channels::kMixes.count;
 constexpr int kRelabelDelayMs = 50;
 constexpr QColor kSpeakerColour{255, 128, 0};
 

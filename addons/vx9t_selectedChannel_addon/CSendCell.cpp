@@ -30,7 +30,8 @@ CSendCell::CSendCell(QWidget* parent, int number) : QFrame(parent), Form::Builde
 
     add<QLabel>(this, "mixDialNumber_" + n, {15, 0, 13, 9})->setPixmap(loadImage("mix_num" + n));
     addSwitch(this, "onButton_" + n, {1, 63}, "nsw_on_orange",
-              "FEkInputToMix/kMix" + n + "On;18FEkMixToMatrixOn/kToMatrixOn;08FE;04FEkStereoToMatrixOn/kToMatrixOn");
+              Channels::byPart(
+                  {"kInputToMix/kMix" + n + "On", "kMixToMatrixOn/kToMatrixOn", "", "kStereoToMatrixOn/kToMatrixOn"}));
     m_preButton = addSwitch(this, "preButton_" + n, {1, 74}, "nsw_pre", "FEkInputToMix/kMix" + n + "Pos");
     m_dialBackground = addStateDisplay(this, "mixDialBG_" + n, {2, 11}, "mix_dial_bak", 2);
     addDial();
@@ -58,14 +59,14 @@ QString CSendCell::dialAddress(bool pan) const
 {
     const bool reachesMatrix = m_number <= kMatrixCount;
     if (pan) {
-        return QString(reachesMatrix ? "FEkInputToMixPan/kMix%1Pan;18FEkMixToMatrixPan/kToMatrixPan%1;08FE;"
-                                       "04FEkStereoToMatrixPan/kToMatrixPan%1"
-                                     : "FEkInputToMixPan/kMix%1Pan")
+        return (reachesMatrix ? Channels::byPart({"kInputToMixPan/kMix%1Pan", "kMixToMatrixPan/kToMatrixPan%1", "",
+                                                  "kStereoToMatrixPan/kToMatrixPan%1"})
+                              : QString("FEkInputToMixPan/kMix%1Pan"))
             .arg(twoDigits(m_number) + twoDigits(m_number + 1));
     }
-    return QString(reachesMatrix ? "FEkInputToMix/kMix%1Level;18FEkMixToMatrixLevel/kToMatrix%1Level;08FE;"
-                                   "04FEkStereoToMatrixLevel/kToMatrix%1Level"
-                                 : "FEkInputToMix/kMix%1Level;18FE;08FE;04FE")
+    return (reachesMatrix ? Channels::byPart({"kInputToMix/kMix%1Level", "kMixToMatrixLevel/kToMatrix%1Level", "",
+                                              "kStereoToMatrixLevel/kToMatrix%1Level"})
+                          : Channels::byPart({"kInputToMix/kMix%1Level", "", "", ""}))
         .arg(m_number);
 }
 

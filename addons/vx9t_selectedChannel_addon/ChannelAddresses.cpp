@@ -2,17 +2,19 @@
 
 QString allKinds(const QString& element, const QString& parameter)
 {
-    return QStringLiteral("FEkInput%1/%2;18FEkMix%1/%2;08FEkMatrix%1/%2;04FEkStereo%1/%2").arg(element, parameter);
+    const QString cell = element + '/' + parameter;
+    return Channels::byPart({"kInput" + cell, "kMix" + cell, "kMatrix" + cell, "kStereo" + cell});
 }
 
 QString outputKinds(const QString& element, const QString& parameter)
 {
-    return QStringLiteral("FEkInput%1;18FEkMix%1/%2;08FEkMatrix%1/%2;04FEkStereo%1/%2").arg(element, parameter);
+    const QString cell = element + '/' + parameter;
+    return Channels::byPart({"kInput" + element, "kMix" + cell, "kMatrix" + cell, "kStereo" + cell});
 }
 
 QString eightBandKinds(const QString& parameter)
 {
-    return QStringLiteral("FEkInputEQ;18FEkMixEQ/%1;08FEkMatrixEQ;04FEkStereoEQ/%1").arg(parameter);
+    return Channels::byPart({"kInputEQ", "kMixEQ/" + parameter, "kMatrixEQ", "kStereoEQ/" + parameter});
 }
 
 IMemAPI::TSingleBaseAddress cellFor(IMemAPI& memory, const QString& namedAddress, int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/common/Channels.h"
 #include "memapi/IMemAPI.h"
 
 // Named addresses with one alternative for each kind of channel: input side, MIX, MATRIX, STEREO.
@@ -13,11 +14,10 @@ QString outputKinds(const QString& element, const QString& parameter);
 /// A parameter that only the EQs of MIX and STEREO have.
 QString eightBandKinds(const QString& parameter);
 
-inline constexpr char kPairFlags[] =
-    "FEkInputPair/kPair;18FEkMixPair/kPair;08FEkMatrixPair/kPair;04FEkStereoPair/kPair";
+inline const QString kPairFlags = allKinds("Pair", "kPair");
 inline constexpr char kMixPairFlags[] = "FEkMixPair/kPair";
 inline constexpr char kMatrixPairFlags[] = "FEkMatrixPair/kPair";
-inline constexpr char kEqualisers[] = "FEkInputEQ;18FEkMixEQ;08FEkMatrixEQ;04FEkStereoEQ";
+inline const QString kEqualisers = Channels::byPart({"kInputEQ", "kMixEQ", "kMatrixEQ", "kStereoEQ"});
 
 /// The cell that a control with this address would show when bound to `index`. A fixed address needs no index.
 IMemAPI::TSingleBaseAddress cellFor(IMemAPI& memory, const QString& namedAddress, int index = 0);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "addons/common/Channels.h"
+
+#include <utility>
+
 /// The kinds of channel as bits, and the sets of them that the window tells apart.
 enum ChannelKind : int {
     kInputChannel = 0x01,
@@ -20,15 +24,15 @@ enum ChannelKind : int {
 };
 
 // Where each kind begins among the overall channel indexes.
-inline constexpr int kFirstStereoInput = 48;
-inline constexpr int kFirstEffectReturn = 56;
-inline constexpr int kFirstMix = 64;
-inline constexpr int kFirstMatrix = 88;
-inline constexpr int kFirstStereoOut = 96;
-inline constexpr int kChannelCount = 100;
+inline constexpr int kFirstStereoInput = Channels::kStereoInputs.first;
+inline constexpr int kFirstEffectReturn = Channels::kEffectReturns.first;
+inline constexpr int kFirstMix = Channels::kMixes.first;
+inline constexpr int kFirstMatrix = Channels::kMatrices.first;
+inline constexpr int kFirstStereoOut = Channels::kStereoOuts.first;
+inline constexpr int kChannelCount = Channels::kOverallCount;
 
-inline constexpr int kMixCount = kFirstMatrix - kFirstMix;
-inline constexpr int kMatrixCount = kFirstStereoOut - kFirstMatrix;
+inline constexpr int kMixCount = Channels::kMixes.count;
+inline constexpr int kMatrixCount = Channels::kMatrices.count;
 
 struct KindRange {
     int kind;
@@ -39,14 +43,17 @@ struct KindRange {
 /// Kind 0 for an index that is no channel.
 constexpr KindRange kindRangeOf(int index)
 {
-    constexpr KindRange kRanges[] = {
-        {kInputChannel, 0, kFirstStereoInput},          {kStereoInput, kFirstStereoInput, kFirstEffectReturn},
-        {kEffectReturn, kFirstEffectReturn, kFirstMix}, {kMix, kFirstMix, kFirstMatrix},
-        {kMatrix, kFirstMatrix, kFirstStereoOut},       {kStereoOut, kFirstStereoOut, kChannelCount},
+    constexpr std::pair<int, Channels::Kind> kKinds[] = {
+        {kInputChannel, Channels::kInputs},
+        {kStereoInput, Channels::kStereoInputs},
+        {kEffectReturn, Channels::kEffectReturns},
+        {kMix, Channels::kMixes},
+        {kMatrix, Channels::kMatrices},
+        {kStereoOut, Channels::kStereoOuts},
     };
-    for (const KindRange& range : kRanges) {
-        if (index >= range.first && index < range.end)
-            return range;
+    for (const auto& [kind, channels] : kKinds) {
+        if (index >= channels.first && index < channels.end())
+            return {kind, channels.first, channels.end()};
     }
     return {};
 }

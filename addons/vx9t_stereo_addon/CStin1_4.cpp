@@ -1,8 +1,12 @@
 #include "addons/vx9t_stereo_addon/CStin1_4.h"
 
+#include "addons/common/Channels.h"
+
 CStin1_4::CStin1_4(QWidget* parent, const char* name) : TInputStrip(parent, name, "frmMainOutline", {77, 813})
 {
-    StripBuilder rows(*this, {.sides = {"FC", "FB"}, .element = "Input", .images = "vx9t_stin_layr_"});
+    StripBuilder rows(*this, {.sides = {Channels::kStereoInputLeftField, Channels::kStereoInputRightField},
+                              .element = "Input",
+                              .images = "vx9t_stin_layr_"});
 
     m_sources = rows.source({"Source", 17}, {"popSourceL", "popSourceR"}, {55, 16});
     rows.phantomPower({"switch_48v", 13, "vx9t_stin_layr_bak_fxrtn_+48v.png"}, {"onof48vL", "onof48vR"});
@@ -42,7 +46,7 @@ CStin1_4::CStin1_4(QWidget* parent, const char* name) : TInputStrip(parent, name
                           .meterPoint = "kMeterInputRaw",
                           .capImage = "vx9t_stin_mstr_fdr_level.png",
                           .groups = kInputGroupLamps,
-                          .selectOffset = 48,
+                          .selectOffset = Channels::kStereoInputs.first,
                           .openerOffset = 0,
                           .faderHeight = 184,
                           .nameColours = {.text = Theme::kGreen},

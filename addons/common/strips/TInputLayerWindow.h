@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/common/Channels.h"
 #include "addons/common/SurroundBuses.h"
 #include "addons/common/strips/TInputStrip.h"
 #include "addons/common/strips/TLayerWindow.h"
@@ -36,23 +37,20 @@ private:
 };
 
 /// The window of the four stereo inputs, or of the four effect returns.
-template <typename Strip>
+template <typename Strip, const Channels::Kind& kKind>
 class TStereoInputWindow : public TInputLayerWindow<Strip> {
 public:
     TStereoInputWindow(IGenericEditorPluginInterface* addOn, const QString& caption)
-        : TInputLayerWindow<Strip>(addOn, kStripCount, caption)
+        : TInputLayerWindow<Strip>(addOn, kKind.strips(), caption)
     {
     }
 
 protected:
     void connectToConsole() override
     {
-        this->bindStripChannels(0, 2);
+        this->bindStripChannels(0, kKind.sides());
         this->connectInputs();
         for (Strip* strip : this->strips())
             strip->postInitialize();
     }
-
-private:
-    static constexpr int kStripCount = 4;
 };

@@ -21,8 +21,8 @@ constexpr QColor kInputName{0, 255, 0};
 constexpr QColor kOutputName{255, 165, 165};
 
 constexpr char kPairMode[] = "00kSetupPairMode/kPairMode";
-constexpr char kNames[] = "FEkNameInputChannel/kNameShort;18FEkNameMixModule/kNameShort;"
-                          "08FEkNameMatrixModule/kNameShort;04FEkNameStereoOutModule/kNameShort";
+const QString kNames = Channels::byPart({"kNameInputChannel/kNameShort", "kNameMixModule/kNameShort",
+                                         "kNameMatrixModule/kNameShort", "kNameStereoOutModule/kNameShort"});
 
 } // namespace
 

@@ -19,8 +19,8 @@ QString comp(const char* parameter)
 
 QString meterPoint(const char* point)
 {
-    return QStringLiteral("FEkMeterInputRaw/kMeterIn%1;18FEkMeterMixRaw/kMeterOut%1;08FEkMeterMatrixRaw/kMeterOut%1;"
-                          "04FEkMeterStereoRaw/kMeterOut%1")
+    return Channels::byPart({"kMeterInputRaw/kMeterIn%1", "kMeterMixRaw/kMeterOut%1", "kMeterMatrixRaw/kMeterOut%1",
+                             "kMeterStereoRaw/kMeterOut%1"})
         .arg(point);
 }
 

@@ -20,18 +20,19 @@ void selectedChannel::buildFader()
     m_fader->setNamedAddress(allKinds("Fader", "kFader"));
     showFaderCap();
     addMeter(scales, "faderMeter", {75, 16}, "level", CMeter::eMtr_SelCh,
-             "FEkMeterInputRaw/kMeterInPreAtt;18FEkMeterMixRaw/kMeterOutPostOn;08FEkMeterMatrixRaw/kMeterOutPostOn;"
-             "04FEkMeterStereoRaw/kMeterOutPostOn");
+             Channels::byPart({"kMeterInputRaw/kMeterInPreAtt", "kMeterMixRaw/kMeterOutPostOn",
+                               "kMeterMatrixRaw/kMeterOutPostOn", "kMeterStereoRaw/kMeterOutPostOn"}));
     linkDisplay(m_fader, addDisplay(section, "faderFaderDisplay", {6, 285, 80, kDisplayHeight}));
 
     addSwitch(section, "faderCue", {6, 303}, "fader_cue",
-              "FEkSetupCueInput/kCueOn;18FEkSetupCueMix/kCueOn;08FEkSetupCueMatrix/kCueOn;04FEkSetupCueStereo/kCueOn");
+              Channels::byPart({"kSetupCueInput/kCueOn", "kSetupCueMix/kCueOn", "kSetupCueMatrix/kCueOn",
+                                "kSetupCueStereo/kCueOn"}));
     addSwitch(section, "delayRecall", {6, 331}, "recall_safe",
-              "FEkSetupRecallSafeIn/kRecallSafeOn;18FEkSetupRecallSafeMix/kRecallSafeOn;"
-              "08FEkSetupRecallSafeMatrix/kRecallSafeOn;04FEkSetupRecallSafeStereo/kRecallSafeOn");
+              Channels::byPart({"kSetupRecallSafeIn/kRecallSafeOn", "kSetupRecallSafeMix/kRecallSafeOn",
+                                "kSetupRecallSafeMatrix/kRecallSafeOn", "kSetupRecallSafeStereo/kRecallSafeOn"}));
     addSwitch(section, "delayMute", {6, 348}, "mute_safe",
-              "FEkMuteSafeInput/kMuteSafeOn;18FEkMuteSafeMix/kMuteSafeOn;08FEkMuteSafeMatrix/kMuteSafeOn;"
-              "04FEkMuteSafeStereo/kMuteSafeOn");
+              Channels::byPart({"kMuteSafeInput/kMuteSafeOn", "kMuteSafeMix/kMuteSafeOn", "kMuteSafeMatrix/kMuteSafeOn",
+                                "kMuteSafeStereo/kMuteSafeOn"}));
 }
 
 void selectedChannel::showFaderCap()

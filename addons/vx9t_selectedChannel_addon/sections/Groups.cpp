@@ -50,8 +50,8 @@ void selectedChannel::createMuteNotifier(IMemAPI* memory)
     for (COnOffButton* button : m_mute.buttons)
         connect(button, &QAbstractButton::clicked, this, &selectedChannel::syncMuteGroup);
     m_mute.notifier = followCell(this, *memory,
-                                 "FEkInputMute/kMuteAssign;18FEkMixGroup/kMuteAssign;"
-                                 "08FEkMatrixGroup/kMuteAssign;04FEkStereoGroup/kMuteAssign",
+                                 Channels::byPart({"kInputMute/kMuteAssign", "kMixGroup/kMuteAssign",
+                                                   "kMatrixGroup/kMuteAssign", "kStereoGroup/kMuteAssign"}),
                                  0, &selectedChannel::MuteGroupChanged);
 }
 

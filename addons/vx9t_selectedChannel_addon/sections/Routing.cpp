@@ -19,18 +19,20 @@ void selectedChannel::buildRouting()
 {
     CSection* section = addSection("routingGroup", Grid::kRouting, "ROUTING", Theme::kRed);
     QLabel* stereoText = addCaption(section, "toStereoText", {6, kBodyY, 80, kCaptionHeight}, "TO STEREO");
-    COnOffButton* toStereo = addLastingSwitch(section, "faderToStereo", {6, 30}, "to_stereo",
-                                              "FEkInputToStereo/kToStereoOn;18FEkMixToStereo/kMixToStereoOn");
-    COnOffButton* pre =
-        addLastingSwitch(section, "faderPre", {48, 30}, "pre", "FEkInputFader;18FEkMixToStereo/kMixToStereoPre");
+    COnOffButton* toStereo =
+        addLastingSwitch(section, "faderToStereo", {6, 30}, "to_stereo",
+                         Channels::byPart({"kInputToStereo/kToStereoOn", "kMixToStereo/kMixToStereoOn"}));
+    COnOffButton* pre = addLastingSwitch(section, "faderPre", {48, 30}, "pre",
+                                         Channels::byPart({"kInputFader", "kMixToStereo/kMixToStereoPre"}));
 
-    COnOffButton* lcr = addLastingSwitch(section, "faderLCR", {6, 57}, "lcr", "FEkInputLCR/kLCROn;18FEkMixLCR/kLCROn");
+    COnOffButton* lcr =
+        addLastingSwitch(section, "faderLCR", {6, 57}, "lcr", Channels::byPart({"kInputLCR/kLCROn", "kMixLCR/kLCROn"}));
     QLabel* ratioText = addCaption(section, "csrText", {48, 47, 38, kCaptionHeight}, "CSR");
     auto* ratio = add<CTextSlider>(section, "csrEdit", {48, 57, 38, 14});
     ratio->setValueLabel("%");
     ratio->setFormatLabel("%1.0f");
     ratio->setEditable(true);
-    ratio->setNamedAddress("FEkInputLCR/kLCRControl;18FEkMixLCR/kLCRControl;");
+    ratio->setNamedAddress(Channels::byPart({"kInputLCR/kLCRControl", "kMixLCR/kLCRControl"}));
 
     enableFor(kStereoSources, {toStereo, lcr});
     enableFor(kMix, {pre});
@@ -44,8 +46,8 @@ void selectedChannel::buildPan()
     const QSize cell(kWidth, kDialCell.height());
     m_panGroup = add<QFrame>(section, "stereoGroup", {QPoint(6, 21), cell});
     addDialCell(m_panGroup,
-                {"faderStereoPan", "FEkInputPan/kChannelPan;18FEkMixToStereo/kMixToStereoPan", Table::Pan, "PAN",
-                 "knb_center_eq_71plusdisabled"},
+                {"faderStereoPan", Channels::byPart({"kInputPan/kChannelPan", "kMixToStereo/kMixToStereoPan"}),
+                 Table::Pan, "PAN", "knb_center_eq_71plusdisabled"},
                 {}, kWidth)
         .display->setEditable(false);
     m_balanceGroup = add<QFrame>(section, "balanceGroup", {QPoint(48, 21), cell});

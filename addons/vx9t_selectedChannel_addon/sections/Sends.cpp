@@ -50,8 +50,8 @@ void selectedChannel::buildSends()
 
 void selectedChannel::buildSendPoints()
 {
-    constexpr char kMatrixPoint[] =
-        "FEkInputFader;18FEkMixToMatrixPre/kToMatrixPre;08FEkMatrixFader;04FEkStereoToMatrixPre/kToMatrixPre";
+    const QString kMatrixPoint = Channels::byPart(
+        {"kInputFader", "kMixToMatrixPre/kToMatrixPre", "kMatrixFader", "kStereoToMatrixPre/kToMatrixPre"});
     StateDisplayWidget* points = addStateDisplay(this, "mixPointGroup", Grid::kSecondSendGroup, "matrix_point", 1);
     addSelector(points, "preFader", {2, 18}, "point_pre_fader", kMatrixPoint, 2);
     addSelector(points, "postFader", {74, 18}, "point_post_fader", kMatrixPoint, 1);
@@ -60,7 +60,7 @@ void selectedChannel::buildSendPoints()
 
     // Each two of these resolve for one kind of channel only, so binding leaves the right ones shown.
     constexpr char kPrePoint[] = "FEkInputToMix/kInputToMixLoc";
-    constexpr char kPostPoint[] = "FEkInputFader;18FEkMixPostToStereo/kPostToStereo";
+    const QString kPostPoint = Channels::byPart({"kInputFader", "kMixPostToStereo/kPostToStereo"});
     m_prePostPoint =
         addStateDisplay(this, "mixPrePostPoint", {Grid::kSecondSendGroup.x(), kInputPointY}, "pre_post_point", 2);
     addSelector(m_prePostPoint, "preEq", {82, 0}, "point_pre_eq", kPrePoint, 0);
