@@ -6,9 +6,10 @@
 
 CMastStereo::CMastStereo(QWidget* parent, const char* name) : TStrip(parent, name, "frame3", {79, 494})
 {
-    StripBuilder rows(
-        *this,
-        {.sides = {"FE", "FD"}, .element = "Stereo", .images = "vx9t_mste_mstr_", .sendImages = "vx9t_mste_layr_"});
+    StripBuilder rows(*this, {.sides = {Channels::kBoundField, Channels::kPartnerField},
+                              .element = "Stereo",
+                              .images = "vx9t_mste_mstr_",
+                              .sendImages = "vx9t_mste_layr_"});
 
     rows.equaliser({"Equalizer", 46, "vx9t_mste_mstr_bak_stereo_eq.png"}, "onofEq",
                    {"eqEq", "kStereoEQ;", "vx9t_mste_bak_mix_eq_gr.png"});

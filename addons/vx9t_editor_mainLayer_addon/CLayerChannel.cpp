@@ -1,10 +1,11 @@
 #include "addons/vx9t_editor_mainLayer_addon/CLayerChannel.h"
 
+#include "addons/common/Channels.h"
 #include "widgets/controls/CPopup.h"
 
 CLayerChannel::CLayerChannel(QWidget* parent, const char* name) : TInputStrip(parent, name, "frmMainOutline", {38, 809})
 {
-    StripBuilder rows(*this, {.sides = {"FE"}, .element = "Input", .images = "vx9t_layr_"});
+    StripBuilder rows(*this, {.sides = {Channels::kBoundField}, .element = "Input", .images = "vx9t_layr_"});
 
     m_sources = rows.source({"Patch_Input", 17}, {"patchinput_popup"}, {49, 16});
     CPopup* source = m_sources.front();
@@ -42,7 +43,7 @@ CLayerChannel::CLayerChannel(QWidget* parent, const char* name) : TInputStrip(pa
                                                                        .meterPoint = "kMeterInputRaw",
                                                                        .capImage = "vx9t_layr_fdr_level.png",
                                                                        .groups = kInputGroupLamps,
-                                                                       .selectOffset = 0,
+                                                                       .selectOffset = Channels::kInputs.first,
                                                                        .openerOffset = 0,
                                                                        .faderHeight = 184,
                                                                        .hasAlternativeDefault = true,

@@ -1,5 +1,6 @@
 #include "addons/vx9t_masterDCA_addon/CMasterDCA.h"
 
+#include "addons/common/Channels.h"
 #include "addons/common/strips/StripBuilder.h"
 #include "utilities/Images.h"
 #include "widgets/controls/CFader.h"
@@ -37,7 +38,7 @@ StateDisplayWidget* addLamp(const StripBuilder& parts, const StripBuilder::Place
 
 CMasterDCA::CMasterDCA(QWidget* parent, const char* name) : TStrip(parent, name, "frame190", {38, 263})
 {
-    StripBuilder parts(*this, {.sides = {"FE"}, .element = "DCA", .images = "vx9t_mdca_mstr_"});
+    StripBuilder parts(*this, {.sides = {Channels::kBoundField}, .element = "DCA", .images = "vx9t_mdca_mstr_"});
     auto* face = new TStripRow(&outline(), "frmMain", size());
     face->setBackground(loadPixmap("vx9t_mdca_mstr_bak_dca.png"));
 

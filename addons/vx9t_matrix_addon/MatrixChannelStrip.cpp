@@ -12,8 +12,10 @@ constexpr const char* kStereoSendLayers[] = {"Stereo"};
 MatrixChannelStrip::MatrixChannelStrip(QWidget* parent, const char* name)
     : TStrip(parent, name, "wholeStrip", {38, 636})
 {
-    StripBuilder rows(
-        *this, {.sides = {"FE"}, .element = "Matrix", .images = "vx9t_mtxl_mstr_", .sendImages = "vx9t_mtxl_layr_"});
+    StripBuilder rows(*this, {.sides = {Channels::kBoundField},
+                              .element = "Matrix",
+                              .images = "vx9t_mtxl_mstr_",
+                              .sendImages = "vx9t_mtxl_layr_"});
 
     rows.sends({"CompositeAux", 216, "vx9t_mtxl_mstr_bak_matrix_mix_all.png"},
                {"%1kMixToMatrixLevel/@kToMatrix1Level", CCompositeAux::eMatrix, kMixSendLayers});

@@ -6,8 +6,10 @@
 
 MixerChannelStrip::MixerChannelStrip(QWidget* parent, const char* name) : TStrip(parent, name, "wholeStrip", {38, 527})
 {
-    StripBuilder rows(
-        *this, {.sides = {"FE"}, .element = "Mix", .images = "vx9t_mixl_mstr_", .sendImages = "vx9t_mixl_layr_"});
+    StripBuilder rows(*this, {.sides = {Channels::kBoundField},
+                              .element = "Mix",
+                              .images = "vx9t_mixl_mstr_",
+                              .sendImages = "vx9t_mixl_layr_"});
 
     rows.equaliser({"EQ", 45, "vx9t_mixl_mstr_bak_mix_eq.png"}, "eqButton",
                    {"eqCurve", "kMixEQ;", "vx9t_mixl_mstr_bak_mix_eq_gr.png"});

@@ -6,9 +6,9 @@ namespace {
 
 constexpr int kInputGroupSize = 8;
 constexpr int kMixGroupSize = 12;
-constexpr int kStereoInputCount = 4;
+constexpr int kStereoInputCount = Channels::kStereoInputs.strips();
 /// In pair mode neighbours are this many channel numbers apart.
-constexpr int kPairDistance = 24;
+constexpr int kPairDistance = Channels::kInputs.count / 2;
 
 /// The channels of the group that `channel` belongs to.
 QStringList neighbours(int channel, bool pairMode)

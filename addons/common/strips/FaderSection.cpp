@@ -1,6 +1,7 @@
 // The last row of a StripBuilder.
 
 #include "addons/common/AddOnIds.h"
+#include "addons/common/Channels.h"
 #include "addons/common/strips/StripBuilder.h"
 #include "addons/common/strips/StripMetrics.h"
 #include "widgets/controls/CFader.h"
@@ -72,7 +73,8 @@ void StripBuilder::faderSection(const Row& row, const FaderSection& section)
 
     for (const Place& place : places(frame, section.selectKeys)) {
         auto* key = new CSelectButton(frame, place.name);
-        key->setNamedAddress(QString(place.side == 0 ? "FE" : "FD") + "kBackupKeySelect/kKeySelectSelCh");
+        key->setNamedAddress(QString(place.side == 0 ? Channels::kBoundField : Channels::kPartnerField) +
+                             "kBackupKeySelect/kKeySelectSelCh");
         key->setselBaseOffset(section.selectOffset);
         setUpKey(key, place, kSelectKeyY, image("nsw_select.png"));
     }
