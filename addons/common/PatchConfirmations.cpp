@@ -1,6 +1,7 @@
 #include "addons/common/PatchConfirmations.h"
 
 #include "addons/common/CSearchablePopup.h"
+#include "addons/common/Channels.h"
 #include "interfaces/IPrefsQuery.h"
 #include "memapi/MemoryAccess.h"
 #include "utilities/Questions.h"
@@ -72,7 +73,7 @@ struct PatchKind {
 
 namespace {
 
-constexpr int kFirstSpecialOwner = 100;
+constexpr int kFirstSpecialOwner = Channels::kOverallCount;
 
 constexpr PortRange kOutputRanges[] = {{kSlotOutputs, 57}, {kEffectInputs, 121}, {kTwoTrackOutputs, 149}};
 constexpr PortRange kDirectOutRanges[] = {{kSlotOutputs, 1}, {kTwoTrackOutputs, 65}};
