@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/graphs/models/MeterScales.h"
+#include "widgets/models/MeterScales.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 # The kinds of target: vx9t_add_library, vx9t_add_addon, vx9t_add_program and vx9t_add_test.
-# Each takes SOURCES, LIBRARIES and IMAGES. Headers are included by their path from the project's root.
+# Each takes SOURCES, LIBRARIES and IMAGES. Headers are included by their path from the project's root; scripts/layers
+# says which folder may include which.
 
 # Parsing Qt's headers is most of the time that a source takes, so all targets share one precompiled header.
 function(vx9t_add_precompiled_header name)
@@ -37,13 +38,18 @@ function(vx9t_add_images name)
     endif()
 endfunction()
 
+# Without a precompiled header the target links Qt Gui alone, since the shared header is one of Qt's widgets.
 function(vx9t_set_up_target name precompiled_header)
     cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES;IMAGES" ${ARGN})
     target_sources(${name} PRIVATE ${arg_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC Qt6::Widgets ${arg_LIBRARIES})
-    target_precompile_headers(${name} REUSE_FROM ${precompiled_header})
-    target_compile_options(${name} PRIVATE $<TARGET_PROPERTY:${precompiled_header},COMPILE_OPTIONS>)
+    if(precompiled_header)
+        target_link_libraries(${name} PUBLIC Qt6::Widgets ${arg_LIBRARIES})
+        target_precompile_headers(${name} REUSE_FROM ${precompiled_header})
+        target_compile_options(${name} PRIVATE $<TARGET_PROPERTY:${precompiled_header},COMPILE_OPTIONS>)
+    else()
+        target_link_libraries(${name} PUBLIC Qt6::Gui ${arg_LIBRARIES})
+    endif()
     # moc looks for new headers only when a list file of the target's own folder changes, so count those below it too.
     file(GLOB_RECURSE lists_below */CMakeLists.txt)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${lists_below})
@@ -52,15 +58,20 @@ function(vx9t_set_up_target name precompiled_header)
     endif()
 endfunction()
 
-# A shared library in lib/, or with STATIC an archive for sources that several targets compile in.
+# A shared library in lib/, or with STATIC an archive for sources that several targets compile in. One that is
+# WITHOUT_WIDGETS links Qt Gui in place of Qt Widgets, so that a widget in it fails to compile.
 function(vx9t_add_library name)
-    cmake_parse_arguments(arg "STATIC" "" "" ${ARGN})
+    cmake_parse_arguments(arg "STATIC;WITHOUT_WIDGETS" "" "" ${ARGN})
     if(arg_STATIC)
         add_library(${name} STATIC)
     else()
         add_library(${name} SHARED)
     endif()
-    vx9t_set_up_target(${name} vx9t_pch ${arg_UNPARSED_ARGUMENTS})
+    set(precompiled_header vx9t_pch)
+    if(arg_WITHOUT_WIDGETS)
+        set(precompiled_header "")
+    endif()
+    vx9t_set_up_target(${name} "${precompiled_header}" ${arg_UNPARSED_ARGUMENTS})
 endfunction()
 
 # Builds everything that the editor loads from lib/Plugins/.

@@ -1,7 +1,7 @@
 #include "artwork/Caption.h"
 #include "artwork/Drawing.h"
 #include "artwork/Painter.h"
-#include "widgets/graphs/models/GraphAxes.h"
+#include "widgets/models/GraphAxes.h"
 
 namespace Artwork {
 namespace {

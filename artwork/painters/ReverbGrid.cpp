@@ -1,8 +1,8 @@
 #include "artwork/Caption.h"
 #include "artwork/Drawing.h"
 #include "artwork/Painter.h"
-#include "widgets/graphs/reverb/ReverbBox.h"
-#include "widgets/graphs/reverb/ReverbKnobTable.h"
+#include "widgets/models/reverb/ReverbBox.h"
+#include "widgets/models/reverb/ReverbKnobTable.h"
 
 namespace Artwork {
 namespace {

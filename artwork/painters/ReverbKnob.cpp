@@ -1,9 +1,9 @@
 #include "artwork/Caption.h"
 #include "artwork/Drawing.h"
 #include "artwork/Painter.h"
-#include "widgets/graphs/reverb/ReverbBox.h"
-#include "widgets/graphs/reverb/ReverbColours.h"
-#include "widgets/graphs/reverb/ReverbKnobTable.h"
+#include "widgets/models/reverb/ReverbBox.h"
+#include "widgets/models/reverb/ReverbColours.h"
+#include "widgets/models/reverb/ReverbKnobTable.h"
 
 #include <QJsonArray>
 

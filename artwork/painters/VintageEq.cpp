@@ -1,7 +1,7 @@
 #include "artwork/Caption.h"
 #include "artwork/Drawing.h"
 #include "artwork/Painter.h"
-#include "widgets/graphs/veq/VEQAxes.h"
+#include "widgets/models/veq/VEQAxes.h"
 
 namespace Artwork {
 namespace {

@@ -3,7 +3,7 @@
 #include "console/model/EffectTypes.h"
 #include "console/texts/NumericTables.h"
 #include "console/texts/Units.h"
-#include "widgets/graphs/reverb/ReverbTables.h"
+#include "widgets/models/reverb/ReverbTables.h"
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
-#include "widgets/graphs/models/Dynamics.h"
-#include "widgets/graphs/models/EqDisplayEngine.h"
-#include "widgets/graphs/models/GeqResponse.h"
-#include "widgets/graphs/models/MeterScales.h"
+#include "widgets/models/Dynamics.h"
+#include "widgets/models/EqDisplayEngine.h"
+#include "widgets/models/GeqResponse.h"
+#include "widgets/models/MeterScales.h"
 
 #include <gtest/gtest.h>
 

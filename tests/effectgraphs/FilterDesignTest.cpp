@@ -1,6 +1,6 @@
 #include "tests/effectgraphs/ClosedForms.h"
-#include "widgets/graphs/filters/FilterSection.h"
-#include "widgets/graphs/filters/PeakSection.h"
+#include "widgets/models/filters/FilterSection.h"
+#include "widgets/models/filters/PeakSection.h"
 
 using namespace ClosedForms;
 

@@ -4,8 +4,8 @@
 #include "utilities/Images.h"
 #include "widgets/controls/CTextSlider.h"
 #include "widgets/graphs/reverb/CReverbGraph.h"
-#include "widgets/graphs/reverb/ReverbColours.h"
 #include "widgets/graphs/reverb/ReverbKnob.h"
+#include "widgets/models/reverb/ReverbColours.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "tests/effectgraphs/ClosedForms.h"
-#include "widgets/graphs/reverb/RevShape.h"
-#include "widgets/graphs/reverb/ReverbScales.h"
+#include "widgets/models/reverb/RevShape.h"
+#include "widgets/models/reverb/ReverbScales.h"
 
 using namespace ClosedForms;
 using namespace Reverb;

@@ -1,7 +1,7 @@
-#include "widgets/graphs/veq/VEQModel.h"
+#include "widgets/models/veq/VEQModel.h"
 
 #include "tests/effectgraphs/ClosedForms.h"
-#include "widgets/graphs/veq/VEQParam.h"
+#include "widgets/models/veq/VEQParam.h"
 
 #include <complex>
 

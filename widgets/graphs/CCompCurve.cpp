@@ -1,7 +1,7 @@
 #include "widgets/graphs/CCompCurve.h"
 
 #include "memapi/MemoryAccess.h"
-#include "widgets/graphs/models/GraphAxes.h"
+#include "widgets/models/GraphAxes.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "widgets/graphs/TCurveGraph.h"
-#include "widgets/graphs/models/Dynamics.h"
+#include "widgets/models/Dynamics.h"
 
 /// The transfer curve of a channel's compressor, scaled to the widget. Bind it to the threshold.
 class VX9T_EXPORT CCompCurve : public TCurveGraph {

@@ -4,7 +4,7 @@
 #include "platform/appserver/TMarshallEvent.h"
 #include "widgets/controls/TImageStrip.h"
 #include "widgets/graphs/EqParameters.h"
-#include "widgets/graphs/models/GraphAxes.h"
+#include "widgets/models/GraphAxes.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "widgets/graphs/TCurveGraph.h"
-#include "widgets/graphs/models/EqDisplayEngine.h"
+#include "widgets/models/EqDisplayEngine.h"
 
 #include <optional>
 

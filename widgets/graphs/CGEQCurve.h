@@ -1,7 +1,7 @@
 #pragma once
 
 #include "widgets/graphs/TCurveGraph.h"
-#include "widgets/graphs/models/GeqResponse.h"
+#include "widgets/models/GeqResponse.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #include "widgets/graphs/CGateCurve.h"
 
-#include "widgets/graphs/models/GraphAxes.h"
+#include "widgets/models/GraphAxes.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "widgets/graphs/TCurveGraph.h"
-#include "widgets/graphs/models/Dynamics.h"
+#include "widgets/models/Dynamics.h"
 
 /// The transfer curve of a channel's gate, at one pixel a decibel from the bottom left corner. Bind it to the
 /// threshold.

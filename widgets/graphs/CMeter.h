@@ -2,7 +2,7 @@
 
 #include "widgets/controls/TRangeControl.h"
 #include "widgets/graphs/TBoundMeter.h"
-#include "widgets/graphs/models/MeterScales.h"
+#include "widgets/models/MeterScales.h"
 
 /// A bar of level or gain reduction: a lit image, uncovered over an unlit one. Its value is an index into its scale.
 /// With an opaque unlit image it repaints without its parent, which matters where there are many.

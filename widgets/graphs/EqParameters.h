@@ -1,7 +1,7 @@
 #pragma once
 
 #include "memapi/IMemAPI.h"
-#include "widgets/graphs/models/EqDisplayEngine.h"
+#include "widgets/models/EqDisplayEngine.h"
 
 #include <optional>
 

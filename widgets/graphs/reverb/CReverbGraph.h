@@ -1,9 +1,9 @@
 #pragma once
 
 #include "widgets/graphs/TPictureGraph.h"
-#include "widgets/graphs/reverb/RevShape.h"
-#include "widgets/graphs/reverb/ReverbBox.h"
 #include "widgets/graphs/reverb/ReverbCurves.h"
+#include "widgets/models/reverb/RevShape.h"
+#include "widgets/models/reverb/ReverbBox.h"
 
 #include <optional>
 

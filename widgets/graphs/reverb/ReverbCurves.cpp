@@ -1,9 +1,9 @@
 #include "widgets/graphs/reverb/ReverbCurves.h"
 
-#include "widgets/graphs/reverb/RevShape.h"
-#include "widgets/graphs/reverb/ReverbBox.h"
-#include "widgets/graphs/reverb/ReverbColours.h"
-#include "widgets/graphs/reverb/ReverbKnobTable.h"
+#include "widgets/models/reverb/RevShape.h"
+#include "widgets/models/reverb/ReverbBox.h"
+#include "widgets/models/reverb/ReverbColours.h"
+#include "widgets/models/reverb/ReverbKnobTable.h"
 
 #include <QPainter>
 

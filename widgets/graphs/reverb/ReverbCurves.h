@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/graphs/reverb/ReverbSettings.h"
+#include "widgets/models/reverb/ReverbSettings.h"
 
 #include <QPolygon>
 

@@ -4,7 +4,7 @@
 #include "memapi/ValueTable.h"
 #include "utilities/Images.h"
 #include "widgets/graphs/reverb/CReverbGraph.h"
-#include "widgets/graphs/reverb/ReverbColours.h"
+#include "widgets/models/reverb/ReverbColours.h"
 
 #include <QBitmap>
 #include <QPainter>

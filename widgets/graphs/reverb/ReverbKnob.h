@@ -1,7 +1,7 @@
 #pragma once
 
 #include "memapi/TMemProxy.h"
-#include "widgets/graphs/reverb/ReverbKnobTable.h"
+#include "widgets/models/reverb/ReverbKnobTable.h"
 
 #include <QPixmap>
 

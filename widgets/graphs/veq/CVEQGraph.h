@@ -4,7 +4,7 @@
 #include "widgets/graphs/TPictureGraph.h"
 #include "widgets/graphs/veq/VEQCells.h"
 #include "widgets/graphs/veq/VEQCurves.h"
-#include "widgets/graphs/veq/VEQModel.h"
+#include "widgets/models/veq/VEQModel.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/graphs/veq/VEQBands.h"
-#include "widgets/graphs/veq/VEQParam.h"
+#include "widgets/models/veq/VEQBands.h"
+#include "widgets/models/veq/VEQParam.h"
 
 #include <array>
 

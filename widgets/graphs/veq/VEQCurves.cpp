@@ -1,6 +1,6 @@
 #include "widgets/graphs/veq/VEQCurves.h"
 
-#include "widgets/graphs/veq/VEQModel.h"
+#include "widgets/models/veq/VEQModel.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/graphs/veq/VEQAxes.h"
+#include "widgets/models/veq/VEQAxes.h"
 
 #include <QPolygon>
 

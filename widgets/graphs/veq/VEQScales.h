@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Export.h"
-#include "widgets/graphs/veq/VEQAxes.h"
+#include "widgets/models/veq/VEQAxes.h"
 
 #include <QString>
 
