@@ -42,6 +42,15 @@ QPixmap loadPixmap(const QString& name)
     return pixmap;
 }
 
+void checkImageSize(const QWidget& widget, const QString& name, int cells)
+{
+    const QPixmap image = loadPixmap(name);
+    // A missing image has been reported already.
+    if (!image.isNull() && image.size() != QSize(widget.width(), widget.height() * cells))
+        qWarning("%s is %d x %d pixels, which is not %d cells of %s at %d x %d", qPrintable(name), image.width(),
+                 image.height(), cells, qPrintable(widget.objectName()), widget.width(), widget.height());
+}
+
 void drawPartialPixmap(QPainter& painter, const QPoint& cell, const QPixmap& grid, const QSize& gridSize,
                        const QPoint* destination)
 {

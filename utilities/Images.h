@@ -14,6 +14,11 @@ namespace NS_Utilities {
 /// then shared. A missing image is null and is reported with a warning. GUI thread only.
 VX9T_EXPORT QPixmap loadPixmap(const QString& name);
 
+/// Warns unless each of the `cells` of the image `name`, stacked from the top, is as large as `widget`, which shows it.
+/// The artwork draws an image to the size that its list gives, and the code sizes the widget: this holds the two
+/// together. Call it once the widget has its size.
+VX9T_EXPORT void checkImageSize(const QWidget& widget, const QString& name, int cells = 1);
+
 /// Draws one cell of an image that is a grid of `gridSize` columns and rows, at `destination` or at 0, 0.
 VX9T_EXPORT void drawPartialPixmap(QPainter& painter, const QPoint& cell, const QPixmap& grid, const QSize& gridSize,
                                    const QPoint* destination = nullptr);

@@ -39,8 +39,10 @@ StateDisplayWidget* addLamp(const StripBuilder& parts, const StripBuilder::Place
 CMasterDCA::CMasterDCA(QWidget* parent, const char* name) : TStrip(parent, name, "frame190", {38, 263})
 {
     StripBuilder parts(*this, {.sides = {Channels::kBoundField}, .element = "DCA", .images = "vx9t_mdca_mstr_"});
+    constexpr const char* kFace = "vx9t_mdca_mstr_bak_dca.png";
     auto* face = new TStripRow(&outline(), "frmMain", size());
-    face->setBackground(loadPixmap("vx9t_mdca_mstr_bak_dca.png"));
+    face->setBackground(loadPixmap(kFace));
+    NS_Utilities::checkImageSize(*face, kFace);
 
     setLabel(parts.addLabel(face, "hotTitle", {width(), kTitleHeight}), "DCA%1");
     parts.addKey({face, "onofMute"}, kMuteKeyY, "kDCAMute/kDCAMuteOn", "nsw_mute.png")->setFocusPolicy(Qt::NoFocus);

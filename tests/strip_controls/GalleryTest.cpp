@@ -162,4 +162,23 @@ TEST_F(GalleryTest, NoTwoStatesOfAControlLookAlike)
     }
 }
 
+QStringList s_warnings;
+
+TEST(ImageSizeTest, AnImageThatIsNotTheSizeOfItsWidgetIsReportedByName)
+{
+    QWidget key;
+    key.setObjectName("onKey");
+    key.resize(33, 14);
+    const QtMessageHandler failing =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { s_warnings << text; });
+    NS_Utilities::checkImageSize(key, "on.png", 4);
+    NS_Utilities::checkImageSize(key, "on.png", 3);
+    key.resize(33, 13);
+    NS_Utilities::checkImageSize(key, "on.png", 4);
+    qInstallMessageHandler(failing);
+
+    EXPECT_EQ(s_warnings, QStringList({"on.png is 33 x 56 pixels, which is not 3 cells of onKey at 33 x 14",
+                                       "on.png is 33 x 56 pixels, which is not 4 cells of onKey at 33 x 13"}));
+}
+
 } // namespace

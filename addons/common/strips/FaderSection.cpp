@@ -76,7 +76,7 @@ void StripBuilder::faderSection(const Row& row, const FaderSection& section)
         key->setNamedAddress(QString(place.side == 0 ? Channels::kBoundField : Channels::kPartnerField) +
                              "kBackupKeySelect/kKeySelectSelCh");
         key->setselBaseOffset(section.selectOffset);
-        setUpKey(key, place, kSelectKeyY, image("nsw_select.png"));
+        setUpKey(key, place, kSelectKeyY, imageName("nsw_select.png"));
     }
     addKey({frame, section.onKey}, kOnKeyY, element("k%1On/kChannelOn"), "nsw_on.png")
         ->setOnStateTrigger(COnOffButton::buttonPush);

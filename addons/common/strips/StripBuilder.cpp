@@ -9,6 +9,7 @@
 #include "widgets/controls/COnOffButton.h"
 
 using namespace StripMetrics;
+using NS_Utilities::checkImageSize;
 using NS_Utilities::loadPixmap;
 
 namespace {
@@ -44,8 +45,10 @@ void StripBuilder::append(QWidget* widget, const char* layer)
 TStripRow* StripBuilder::addRow(const Row& row, const char* layer)
 {
     auto* frame = new TStripRow(&m_strip.outline(), row.name, {m_strip.width(), row.height});
-    if (row.background)
+    if (row.background) {
         frame->setBackground(loadPixmap(row.background));
+        checkImageSize(*frame, row.background);
+    }
     append(frame, layer);
     return frame;
 }
@@ -58,9 +61,14 @@ std::vector<StripBuilder::Place> StripBuilder::places(TStripRow* row, Names name
     return result;
 }
 
+QString StripBuilder::imageName(const QString& suffix) const
+{
+    return m_kind.images + suffix;
+}
+
 QPixmap StripBuilder::image(const QString& suffix) const
 {
-    return loadPixmap(m_kind.images + suffix);
+    return loadPixmap(imageName(suffix));
 }
 
 QRect StripBuilder::area(const Place& place, int y, int height) const
@@ -84,18 +92,20 @@ void StripBuilder::putInWell(QWidget* field, const Place& place, int y, int heig
     setColours(field, colours);
 }
 
-void StripBuilder::setUpKey(COnOffButton* key, const Place& place, int y, const QPixmap& face, int states) const
+void StripBuilder::setUpKey(COnOffButton* key, const Place& place, int y, const QString& face, int states) const
 {
+    const QPixmap faces = loadPixmap(face);
     key->setnSubImages(states);
-    key->setCombinedImage(face);
-    putInColumn(key, place, y, {face.width(), kKeyHeight});
+    key->setCombinedImage(faces);
+    putInColumn(key, place, y, {faces.width(), kKeyHeight});
+    checkImageSize(*key, face, states);
 }
 
 COnOffButton* StripBuilder::addKey(const Place& place, int y, const QString& parameter, const char* face)
 {
     auto* key = new COnOffButton(place.row, place.name);
     key->setNamedAddress(address(place.side, parameter));
-    setUpKey(key, place, y, image(face));
+    setUpKey(key, place, y, imageName(face));
     return key;
 }
 

@@ -169,10 +169,11 @@ private:
 
     /// `pattern` with the strip's element name for "%1".
     QString element(const char* pattern) const { return QString(pattern).arg(m_kind.element); }
+    QString imageName(const QString& suffix) const;
     QPixmap image(const QString& suffix) const;
     void putInColumn(QWidget* widget, const Place& place, int y, QSize size) const;
     void putInWell(QWidget* field, const Place& place, int y, int height, const FieldColours& colours) const;
-    void setUpKey(COnOffButton* key, const Place& place, int y, const QPixmap& face, int states = 3) const;
+    void setUpKey(COnOffButton* key, const Place& place, int y, const QString& face, int states = 3) const;
     CTextSlider* addTextSlider(const Place& place, const QString& parameter, const FieldColours& colours);
     CThresholdMeter* addLamp(const Place& place, const QString& processor, const char* meter, const char* face,
                              int states);

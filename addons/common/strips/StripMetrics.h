@@ -1,6 +1,6 @@
 #pragma once
 
-/// In pixels. patterns.json draws the pictures to the same measures.
+/// In pixels. patterns.json draws the pictures to the same measures, and the builder checks that they agree.
 namespace StripMetrics {
 
 inline constexpr int kColumnWidth = 33;

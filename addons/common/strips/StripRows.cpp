@@ -14,6 +14,7 @@
 #include "widgets/graphs/CThresholdMeter.h"
 
 using namespace StripMetrics;
+using NS_Utilities::checkImageSize;
 using NS_Utilities::loadPixmap;
 
 namespace {
@@ -64,7 +65,7 @@ void StripBuilder::phantomPower(const Row& row, Names keys)
         key->setXtraInfo("kKW612/kKW612Phantom1");
         key->setDisableAutoHide(true);
         key->setHasDisableImage(true);
-        setUpKey(key, place, kKeyY, image("nsw_48v.png"), kStates);
+        setUpKey(key, place, kKeyY, imageName("nsw_48v.png"), kStates);
     }
 }
 
@@ -119,7 +120,7 @@ void StripBuilder::phase(const Row& row, Names keys, const char* face)
     for (const Place& place : places(addRow(row, "Phase"), keys)) {
         auto* key = new COnOffButton(place.row, place.name);
         key->setNamedAddress(address(place.side, "kInputPhase/kPhase"));
-        setUpKey(key, place, kKeyY, face ? loadPixmap(face) : image("nsw_phase.png"));
+        setUpKey(key, place, kKeyY, face ? face : imageName("nsw_phase.png"));
     }
 }
 
@@ -208,6 +209,7 @@ CHotspotLabel* StripBuilder::channelLabel(const Row& row, const char* label)
     if (label)
         return addLabel(addRow(row, nullptr), label, size);
     addLabel(&m_strip.outline(), row.name, size)->setcombinedImage(loadPixmap(row.background));
+    checkImageSize(*m_label, row.background);
     append(m_label, nullptr);
     return m_label;
 }
@@ -217,6 +219,7 @@ CLabelDisplay* StripBuilder::textRow(const Row& row, const char* layer)
     auto* text = new CLabelDisplay(&m_strip.outline(), row.name);
     text->setcombinedImage(loadPixmap(row.background));
     text->resize(m_strip.width(), row.height);
+    checkImageSize(*text, row.background);
     append(text, layer);
     return text;
 }
@@ -245,6 +248,7 @@ CCompositeAux* StripBuilder::makeSends(const Row& row, const SendBlock& block)
     sends->setThumbNailPostImage(bar("nail_post"));
     sends->setThumbNailPreImage(bar("nail_pre"));
     sends->resize(sends->pixmap().width(), row.height);
+    checkImageSize(*sends, row.background);
     return sends;
 }
 

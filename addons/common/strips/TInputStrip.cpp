@@ -34,8 +34,11 @@ void TInputStrip::fixSends(SurroundBuses buses)
 void TInputStrip::followHeadAmps(std::vector<C48VDial*> dials, StripBuilder::Names backgrounds)
 {
     m_gainDials = std::move(dials);
-    for (const char* name : backgrounds)
+    const QWidget& row = *m_gainDials.front()->parentWidget();
+    for (const char* name : backgrounds) {
         m_gainBackgrounds.push_back(NS_Utilities::loadPixmap(name));
+        NS_Utilities::checkImageSize(row, name);
+    }
     for (C48VDial* dial : m_gainDials)
         connect(dial, &C48VDial::enabledUpdate, this, &TInputStrip::changeEnabledStatus4gain);
 }
