@@ -3,6 +3,8 @@
 #include "widgets/controls/CPullDownMenu.h"
 #include "widgets/controls/CRadioButton.h"
 
+#include <QButtonGroup>
+
 namespace {
 
 constexpr char kType[] = "kInputComp/kCompType";
@@ -137,6 +139,20 @@ TEST_F(RadioTest, ExactlyTheButtonOfTheValueIsOn)
     for (CRadioButton* radio : radios)
         radio->reset2defaults(0);
     EXPECT_EQ(lit(), "x--");
+}
+
+TEST_F(RadioTest, InAnExclusiveGroupTheDisplacedButtonGoesOut)
+{
+    QButtonGroup group;
+    for (CRadioButton* radio : radios)
+        group.addButton(radio);
+    clickOn(*radios[1]);
+    EXPECT_EQ(lit(), "-x-");
+    EXPECT_EQ(get(kType), 1);
+
+    set(kType, 0, 2);
+    EXPECT_EQ(lit(), "--x");
+    EXPECT_EQ(group.checkedButton(), radios[2]);
 }
 
 TEST_F(RadioTest, TabFocusChoosesButFocusThatComesBackWithTheWindowDoesNot)

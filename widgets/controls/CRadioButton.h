@@ -56,8 +56,9 @@ public slots:
 protected:
     void showValue(int value, int operation, uint32_t extra) override;
     bool hitButton(const QPoint& point) const override { return rect().contains(point); }
-    /// Qt would let a click put out a radio button that has no rivals.
-    void nextCheckState() override { setChecked(true); }
+    /// Qt would let a click put out a radio button that has no rivals. An exclusive group comes here to put out the
+    /// button that a rival has displaced.
+    void nextCheckState() override { setChecked(!isChecked() || !hasCheckedRival()); }
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
