@@ -57,6 +57,12 @@ TEST(ListColumnsTest, ReadsWidthsFlagsAndTitles)
 
     list.setColSizes("10;10;10;10");
     EXPECT_EQ(list.getRealColumn(3, 0), 3);
+
+    list.setColTitles("No.;;SEL.,RECALL");
+    EXPECT_EQ(list.columnCount(), 4);
+    const char* const headers[] = {"No.", "SEL.,RECALL", "New Column", "New Column"};
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(list.headerItem()->text(column), headers[column]);
 }
 
 TEST_F(ListTest, PaintsItsCellsAndWidensPastItsFirstWidth)

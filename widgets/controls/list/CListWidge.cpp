@@ -14,6 +14,8 @@ namespace {
 
 /// How much wider than at first the list must become to show its wide columns.
 constexpr int kExpandMargin = 10;
+/// The header text of a column that the titles leave out.
+constexpr char kUntitled[] = "New Column";
 
 /// Leaves height and picture to the rows.
 class TRowDelegate : public QAbstractItemDelegate {
@@ -260,6 +262,8 @@ void CListWidge::setupColumnTitles()
     // The view cannot hold rows without a column.
     setColumnCount(std::max(m_columns.count(), 1));
     for (int column = 0; column < columnCount(); ++column) {
+        const QString title = m_columns.titleText(column);
+        headerItem()->setText(column, title.isEmpty() ? QString(kUntitled) : title);
         const bool sized = !m_columns.subColumns(column).empty();
         setColumnWidth(column, sized ? m_columns.width(column, m_expanded) : header()->defaultSectionSize());
     }

@@ -86,6 +86,11 @@ QString TListColumns::sizeText(int column) const
     return hasSize(column) ? m_columns[column].text : QString();
 }
 
+QString TListColumns::titleText(int column) const
+{
+    return partsOf(m_titles, ';').value(column);
+}
+
 int TListColumns::width(int column, bool expanded) const
 {
     int sum = 0;

@@ -36,6 +36,8 @@ public:
     SubColumn subColumn(int column, int index) const;
     /// The column's part of the sizes.
     QString sizeText(int column) const;
+    /// The column's part of the titles.
+    QString titleText(int column) const;
     int width(int column, bool expanded) const;
     /// The position among the sub-columns of all columns.
     int dataColumn(int column, int index) const;
