@@ -3,39 +3,14 @@
 #include "memapi/MemoryAccess.h"
 #include "utilities/Threads.h"
 
-void C48V::connectMemAPI()
-{
-    if (!memAPI())
-        return;
-    m_follower.follow();
-    showPort();
-}
-
 void C48V::disconnectMemAPI()
 {
     m_follower.release();
     COnOffButton::disconnectMemAPI();
 }
 
-void C48V::handle_patchInChange(int)
+void C48V::showValue(int value, int operation, uint32_t)
 {
-    if (m_follower.portChanged())
-        showPort();
-}
-
-void C48V::showPort()
-{
-    stopObserving();
-    observe(m_follower.port());
-    process(nullptr, kValueChanged, 0);
-}
-
-void C48V::process(const uint8_t* data, int operation, uint32_t)
-{
-    if (postedToGuiThread() || !isBound())
-        return;
-    setEnabled(m_follower.hasPort());
-    const int value = m_follower.hasPort() ? valueForOperation(m_follower.port(), data, operation) : 0;
     handleProcessChange(operation, (value != 0) != invertedLogic());
 }
 

@@ -14,23 +14,28 @@ public:
 
     QString xtraInfo() const { return m_follower.parameterName(); }
 
-    void connectMemAPI() override;
+    void connectMemAPI() override { m_follower.connect(); }
     void disconnectMemAPI() override;
 
 public slots:
-    void process(const uint8_t* data, int operation, uint32_t extra) override;
+    /// The selection and the given values of a plain button play no part.
+    void process(const uint8_t* data, int operation, uint32_t extra) override
+    {
+        TBoundControl::process(data, operation, extra);
+    }
     /// The parameter of a unit's first port, such as "kKW612/kKW612Phantom1".
     void setXtraInfo(const QString& name) { m_follower.setParameterName(name); }
     void handleStateChanged(int state) override;
 
 protected slots:
-    void handle_patchInChange(int);
+    void handle_patchInChange(int) { m_follower.patchChanged(); }
 
 protected:
+    Cell followedCell() const override { return m_follower.port(); }
+    void showEditState() override { setEnabled(m_follower.hasPort()); }
+    void showValue(int value, int operation, uint32_t extra) override;
     bool isLatched() const override { return false; }
 
 private:
-    void showPort();
-
-    TPortFollower m_follower{*this, *this};
+    TPortFollower m_follower{*this, *this, [this] { refollow(0); }};
 };

@@ -10,11 +10,11 @@ class VX9T_EXPORT C48VDial : public CDial {
     Q_PROPERTY(QString xtraInfo READ xtraInfo WRITE setXtraInfo)
 
 public:
-    using CDial::CDial;
+    explicit C48VDial(QWidget* parent = nullptr, const char* name = nullptr);
 
     QString xtraInfo() const { return m_follower.parameterName(); }
 
-    void connectMemAPI() override;
+    void connectMemAPI() override { m_follower.connect(); }
     void disconnectMemAPI() override;
 
 signals:
@@ -22,20 +22,24 @@ signals:
     void enabledUpdate(bool enabled);
 
 public slots:
-    void process(const uint8_t* data, int operation, uint32_t extra) override;
+    void process(const uint8_t* data, int operation, uint32_t extra) override
+    {
+        TBoundControl::process(data, operation, extra);
+    }
     void setNamedAddress(const QString& name) override;
     /// The parameter of a unit's first port, such as "kKW612/kKW612Gain1".
     void setXtraInfo(const QString& name) { m_follower.setParameterName(name); }
 
 protected slots:
-    void handle_patchInChange(int);
+    void handle_patchInChange(int) { m_follower.patchChanged(); }
 
 protected:
+    Cell followedCell() const override { return m_follower.port(); }
+    void showEditState() override { setEnabled(m_follower.hasPort()); }
     int changeMemApiValue() override;
     bool event(QEvent* event) override;
 
 private:
-    void showPort();
-
-    TPortFollower m_follower{*this, *this};
+    /// Another port may give the same value another text.
+    TPortFollower m_follower{*this, *this, [this] { refollow(1); }};
 };

@@ -1,7 +1,6 @@
 #include "widgets/controls/CAuxChild.h"
 
 #include "memapi/MemoryAccess.h"
-#include "memapi/TMemSilentHelper.h"
 #include "memapi/UndoStep.h"
 #include "widgets/controls/CCompositeAux.h"
 
@@ -18,7 +17,10 @@ constexpr int kPlainAndAlternativeDefault = 2;
 
 } // namespace
 
-CAuxChild::CAuxChild(CCompositeAux& block) : QObject(&block), m_block(block)
+CAuxChild::CAuxChild(CCompositeAux& block)
+    : QObject(&block),
+      TBoundControl(this, {.followsEditState = false, .takesRange = true, .lastOperation = kResetToAltDefault}),
+      m_block(block)
 {
     setNumDefaultKind(kPlainAndAlternativeDefault);
 }
@@ -33,14 +35,10 @@ CAuxChild::Switches CAuxChild::switches() const
     return {.on = before(2), .prePost = before(1)};
 }
 
-void CAuxChild::connectMemAPI()
+std::vector<TBoundControl::Cell> CAuxChild::observedCells() const
 {
-    if (!isBound())
-        return;
     const auto [on, prePost] = switches();
-    observe(address());
-    observe(on);
-    observe(prePost);
+    return {address(), on, prePost};
 }
 
 int CAuxChild::readState() const
@@ -52,15 +50,14 @@ int CAuxChild::readState() const
     return (readValue(*memAPI(), on) & 1 ? kOn : 0) | (preFader && !m_fixed ? kPreFader : 0);
 }
 
-void CAuxChild::process(const uint8_t* data, int operation, uint32_t)
+void CAuxChild::showRange(int min, int max)
 {
-    if (postedToGuiThread() || !isBound())
-        return;
-    m_min = minimumValue(*memAPI(), address());
-    m_max = maximumValue(*memAPI(), address());
-    const int value = valueForOperation(address(), data, operation);
+    m_min = min;
+    m_max = max;
+}
 
-    const TMemSilentHelper silence(m_silent, operation);
+void CAuxChild::showValue(int value, int, uint32_t)
+{
     if (const int state = readState(); state != m_state) {
         m_state = state;
         m_block.valueChange(m_fixed ? kNominalLevel : value, this);

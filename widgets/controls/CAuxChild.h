@@ -1,13 +1,13 @@
 #pragma once
 
-#include "memapi/TMemProxy.h"
+#include "widgets/controls/TBoundControl.h"
 
 #include <QRect>
 
 class CCompositeAux;
 
 /// One send of a CCompositeAux. It is bound to the send's level and also follows its on switch and pre/post setting.
-class VX9T_EXPORT CAuxChild : public QObject, public TMemProxy {
+class VX9T_EXPORT CAuxChild : public QObject, public TBoundControl {
     Q_OBJECT
     VX9T_PROXY_PROPERTIES
 
@@ -18,8 +18,6 @@ public:
     static constexpr int kNominalLevel = 823;
 
     explicit CAuxChild(CCompositeAux& block);
-
-    void connectMemAPI() override;
 
     int value() const { return m_value; }
     void setValue(int value);
@@ -37,7 +35,16 @@ public:
     int barLength() const;
 
 public slots:
-    void process(const uint8_t* data, int operation, uint32_t extra) override;
+    void process(const uint8_t* data, int operation, uint32_t extra) override
+    {
+        TBoundControl::process(data, operation, extra);
+    }
+
+protected:
+    /// The level, and the on switch and pre/post setting that decide the bar's look.
+    std::vector<Cell> observedCells() const override;
+    void showRange(int min, int max) override;
+    void showValue(int value, int operation, uint32_t extra) override;
 
 private:
     struct Switches {

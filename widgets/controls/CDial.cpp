@@ -47,11 +47,11 @@ void CDial::connectMemAPI()
     TBoundControl::connectMemAPI();
 }
 
-void CDial::process(const uint8_t* data, int operation, uint32_t extra)
+bool CDial::receive(const uint8_t*, int operation, uint32_t extra)
 {
     if (!NS_Utilities::mainThreadRunning() && operation == kValueChanged && extra == 1)
         m_emissionRequested = true;
-    TBoundControl::process(data, operation, extra);
+    return true;
 }
 
 void CDial::showValue(int newValue, int, uint32_t extra)

@@ -74,7 +74,10 @@ public slots:
     void subtractLine() { stepBy(-singleStep()); }
     void addPage() { stepBy(pageStep()); }
     void subtractPage() { stepBy(-pageStep()); }
-    void process(const uint8_t* data, int operation, uint32_t extra) override;
+    void process(const uint8_t* data, int operation, uint32_t extra) override
+    {
+        TBoundControl::process(data, operation, extra);
+    }
     /// For a parameter on which this dial's text depends.
     void handle_changeAltNamedValue(int) { emitValueChanges(false); }
     void setCombinedImage(const QPixmap& image) { setStrip({image, nSubImages(), nImageCategories()}); }
@@ -100,6 +103,7 @@ protected:
     /// Writes the value and returns what the memory made of it.
     virtual int changeMemApiValue();
 
+    bool receive(const uint8_t* data, int operation, uint32_t extra) override;
     void showRange(int min, int max) override { setRange(min, max); }
     void showValue(int value, int operation, uint32_t extra) override;
     void sliderChange(SliderChange change) override;

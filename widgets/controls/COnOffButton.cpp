@@ -33,14 +33,12 @@ void COnOffButton::disconnectAutomaticObserver()
 
 void COnOffButton::process(const uint8_t* data, int operation, uint32_t extra)
 {
-    if (postedToGuiThread())
+    if (operation != kTakeGivenValue && !m_selection)
+        return TBoundControl::process(data, operation, extra);
+    if (postedToGuiThread() || (operation > kValueChanged && !memAPI()))
         return;
-    if (operation != kTakeGivenValue && !m_selection) {
-        TBoundControl::process(data, operation, extra);
-    } else if (operation <= kValueChanged || memAPI()) {
-        setWidgetShowState(this);
-        showValue(operation == kTakeGivenValue ? int(extra) : selectionValue(data, operation), operation, 0);
-    }
+    setWidgetShowState(this);
+    showValue(operation == kTakeGivenValue ? int(extra) : selectionValue(data, operation), operation, 0);
 }
 
 int COnOffButton::selectionValue(const uint8_t* data, int operation) const

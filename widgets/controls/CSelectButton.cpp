@@ -16,6 +16,11 @@ constexpr int partnerOf(int channel)
 
 } // namespace
 
+CSelectButton::CSelectButton(QWidget* parent, const char* name) : COnOffButton(parent, name)
+{
+    traits().followsEditState = false;
+}
+
 void CSelectButton::connectMemAPI()
 {
     if (!isBound())
@@ -23,7 +28,7 @@ void CSelectButton::connectMemAPI()
     if (isConnected()) {
         m_selectValue = uint16_t(rangeStart + channel + m_selBaseOffset);
         channel = 0;
-        observe(address());
+        observe(followedCell());
         if (!m_pairNotifier) {
             m_pairNotifier =
                 CSimpleNotifier::Create(*memAPI(), this, kPairAddress, m_selectValue, SLOT(pairModeChanged(int)));
@@ -41,14 +46,11 @@ void CSelectButton::disconnectMemAPI()
 
 int CSelectButton::selectedChannel() const
 {
-    return readValue(*memAPI(), {element, 0, parameter});
+    return readValue(*memAPI(), followedCell());
 }
 
-void CSelectButton::process(const uint8_t* data, int operation, uint32_t)
+void CSelectButton::showValue(int selected, int operation, uint32_t)
 {
-    if (postedToGuiThread() || !isBound())
-        return;
-    const int selected = valueForOperation({element, 0, parameter}, data, operation);
     checkBlinkState();
     handleProcessChange(operation, selected == m_selectValue);
 }

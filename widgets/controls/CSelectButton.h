@@ -9,7 +9,7 @@ class VX9T_EXPORT CSelectButton : public COnOffButton {
     Q_PROPERTY(uint selBaseOffset READ selBaseOffset WRITE setselBaseOffset)
 
 public:
-    using COnOffButton::COnOffButton;
+    explicit CSelectButton(QWidget* parent = nullptr, const char* name = nullptr);
 
     uint selBaseOffset() const { return m_selBaseOffset; }
     bool blinkingMode() const override { return m_blinking; }
@@ -18,7 +18,11 @@ public:
     void disconnectMemAPI() override;
 
 public slots:
-    void process(const uint8_t* data, int operation, uint32_t extra) override;
+    /// The selection and the given values of a plain button play no part.
+    void process(const uint8_t* data, int operation, uint32_t extra) override
+    {
+        TBoundControl::process(data, operation, extra);
+    }
     void handleStateChanged(int state) override;
     void pairModeChanged(int paired);
     void checkBlinkState();
@@ -28,6 +32,9 @@ public slots:
     void setselBaseOffset(uint offset) { m_selBaseOffset = uint16_t(offset); }
 
 protected:
+    /// The selection, which is one cell for all channels.
+    Cell followedCell() const override { return {element, 0, parameter}; }
+    void showValue(int value, int operation, uint32_t extra) override;
     bool isLatched() const override { return false; }
 
 private:

@@ -29,7 +29,7 @@ int threeQuarters(int size)
 
 } // namespace
 
-CTimeDisplay::CTimeDisplay(QWidget* parent, const char* name) : QWidget(parent)
+CTimeDisplay::CTimeDisplay(QWidget* parent, const char* name) : QWidget(parent), TBoundControl(this, {})
 {
     setObjectName(name);
     setNumDefaultKind(0);
@@ -70,15 +70,14 @@ void CTimeDisplay::postTimecodeRequest()
         memAPI()->MAPI_reqTimeCodeCounter(true, this);
 }
 
-void CTimeDisplay::process(const uint8_t* data, int operation, uint32_t)
+bool CTimeDisplay::receive(const uint8_t* data, int operation, uint32_t)
 {
     if (data && operation == kValueChanged) {
         const TTimeCounterInfo counter{data[0], data[1], data[2], data[3]};
         if (m_counter.exchange(counter) != counter)
             m_dirty = true;
     }
-    if (!postedToGuiThread())
-        updateIfNeeded();
+    return true;
 }
 
 void CTimeDisplay::setTimeCodeFormat(int format)

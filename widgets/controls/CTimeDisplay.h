@@ -1,6 +1,7 @@
 #pragma once
 
 #include "memapi/CSimpleNotifier.h"
+#include "widgets/controls/TBoundControl.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -11,7 +12,7 @@
 
 /// Shows the console's time code. It observes no cell: it asks the memory for the counter, and repaints on the
 /// memory's service signal when that has changed.
-class VX9T_EXPORT CTimeDisplay : public QWidget, public TMemProxy {
+class VX9T_EXPORT CTimeDisplay : public QWidget, public TBoundControl {
     Q_OBJECT
     VX9T_PROXY_PROPERTIES
     Q_PROPERTY(int updateFrequency READ updateFrequency WRITE setUpdateFrequency)
@@ -40,7 +41,10 @@ public:
 
 public slots:
     /// Any thread.
-    void process(const uint8_t* data, int operation, uint32_t extra) override;
+    void process(const uint8_t* data, int operation, uint32_t extra) override
+    {
+        TBoundControl::process(data, operation, extra);
+    }
     void setUpdateFrequency(int frequency) { m_updateFrequency = frequency; }
     void updateIfNeeded();
     void postTimecodeRequest();
@@ -48,6 +52,10 @@ public slots:
     void setTimeCodeFormat(int format);
 
 protected:
+    /// Takes the counter; the display has no cell of its own to be bound to.
+    bool receive(const uint8_t* data, int operation, uint32_t extra) override;
+    bool isFollowing() const override { return true; }
+    void handleProcess(const uint8_t*, int, uint32_t) override { updateIfNeeded(); }
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
 

@@ -24,18 +24,22 @@ public:
 
 } // namespace
 
-void TPortFollower::follow()
+void TPortFollower::connect()
 {
+    if (!m_proxy.memAPI())
+        return;
     watchPatch();
     m_port = findPort();
+    m_moved();
 }
 
-bool TPortFollower::portChanged()
+void TPortFollower::patchChanged()
 {
     if (!m_proxy.isBound() || !m_proxy.isConnected())
-        return false;
+        return;
     const IMemAPI::TSingleBaseAddress found = findPort();
-    return std::exchange(m_port, found) != found;
+    if (std::exchange(m_port, found) != found)
+        m_moved();
 }
 
 void TPortFollower::writeThroughPatch(int value)

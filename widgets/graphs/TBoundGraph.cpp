@@ -6,7 +6,8 @@
 
 #include <QEvent>
 
-TBoundGraph::TBoundGraph(QWidget* parent, const char* name) : QWidget(parent)
+TBoundGraph::TBoundGraph(QWidget* parent, const char* name)
+    : QWidget(parent), TBoundControl(this, {.followsEditState = false})
 {
     if (name)
         setObjectName(name);
@@ -14,17 +15,13 @@ TBoundGraph::TBoundGraph(QWidget* parent, const char* name) : QWidget(parent)
 
 void TBoundGraph::connectMemAPI()
 {
-    if (!isBound())
-        return;
-    m_document = memAPI()->MAPI_qself();
-    for (const Cell& cell : observedCells())
-        observe(cell);
+    if (isBound())
+        m_document = memAPI()->MAPI_qself();
+    TBoundControl::connectMemAPI();
 }
 
-void TBoundGraph::process(const uint8_t* data, int operation, uint32_t)
+void TBoundGraph::handleProcess(const uint8_t* data, int operation, uint32_t)
 {
-    if (postedToGuiThread() || !isBound())
-        return;
     if (operation == kResetToDefault)
         resetRecords();
     else if (operation == kCopy)

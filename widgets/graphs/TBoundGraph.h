@@ -1,6 +1,6 @@
 #pragma once
 
-#include "memapi/TMemProxy.h"
+#include "widgets/controls/TBoundControl.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -8,7 +8,7 @@
 
 /// A display of several cells of one channel: their observation, reset, copy and paste, and the face that shows
 /// them. A graph adds its lists of cells, showValues() and its painter.
-class VX9T_EXPORT TBoundGraph : public QWidget, public TMemProxy {
+class VX9T_EXPORT TBoundGraph : public QWidget, public TBoundControl {
     Q_OBJECT
     VX9T_PROXY_PROPERTIES
 
@@ -21,11 +21,12 @@ public:
     void updateErasePixmap(const QPixmap* face = nullptr);
 
 public slots:
-    void process(const uint8_t* data, int operation, uint32_t extra) override;
+    void process(const uint8_t* data, int operation, uint32_t extra) override
+    {
+        TBoundControl::process(data, operation, extra);
+    }
 
 protected:
-    using Cell = IMemAPI::TSingleBaseAddress;
-
     /// A cell that is copied and pasted, and the parameter number that its record carries.
     struct Record {
         Cell cell;
@@ -35,11 +36,14 @@ protected:
     TBoundGraph(QWidget* parent, const char* name);
 
     // These three run only while the graph is bound.
-    virtual std::vector<Cell> observedCells() const { return {}; }
+    std::vector<Cell> observedCells() const override { return {}; }
     /// In the order of the stream. A reset takes those of the graph's own element.
     virtual std::vector<Record> records() const { return {}; }
     /// Reads the cells, any of which may have changed.
     virtual void showValues() {}
+
+    /// Resets, copies and pastes the records; any other operation shows the values.
+    void handleProcess(const uint8_t* data, int operation, uint32_t extra) override;
 
     /// Runs once, before the graph is first shown.
     virtual void polish() {}

@@ -58,14 +58,17 @@ void TBoundMeter::requestReadings(bool on)
     memAPI()->MAPI_signalSlot(SIGNAL(onlineChanged(bool)), this, SLOT(onlineChange(bool)), on);
 }
 
-void TBoundMeter::process(const uint8_t* data, int operation, uint32_t)
+bool TBoundMeter::receive(const uint8_t* data, int operation, uint32_t)
 {
     if (operation != kValueChanged)
-        return;
+        return false;
     if (data)
         m_reading = codeAt(data) << kLevelShift | codeAt(data + 2);
-    if (postedToGuiThread())
-        return;
+    return true;
+}
+
+void TBoundMeter::handleProcess(const uint8_t*, int, uint32_t)
+{
     if (const uint32_t reading = m_reading.exchange(kNoReading); reading != kNoReading)
         showReading(uint16_t(reading >> kLevelShift), uint16_t(reading));
 }

@@ -15,7 +15,6 @@ public:
 
     void connectMemAPI() override;
     void disconnectMemAPI() override;
-    void process(const uint8_t* data, int operation, uint32_t extra) override;
 
 public slots:
     /// Shows the meter at rest.
@@ -24,6 +23,13 @@ public slots:
 
 protected:
     TBoundMeter(QWidget* parent, const char* name);
+
+    /// Takes a reading, on any thread. Other operations do nothing.
+    bool receive(const uint8_t* data, int operation, uint32_t extra) override;
+    /// A reading that is on its way is shown even after the meter has been unbound.
+    bool isFollowing() const override { return true; }
+    /// Shows the last reading, if it has not been shown.
+    void handleProcess(const uint8_t* data, int operation, uint32_t extra) override;
 
     /// Both are level codes. Runs on the GUI thread, many times a second.
     virtual void showReading(uint16_t level, uint16_t peak) = 0;

@@ -16,7 +16,7 @@ constexpr int kNoValue = -1;
 
 } // namespace
 
-CGrid::CGrid(QWidget* parent, const char*) : CGridView(parent)
+CGrid::CGrid(QWidget* parent, const char*) : CGridView(parent), TBoundControl(this, {})
 {
     // The grid records its undo steps itself, cell by cell.
     setUndoEnable(false);
@@ -227,9 +227,9 @@ void CGrid::applyConnection(int unused)
 void CGrid::connectMemAPI()
 {
     qDeleteAll(std::exchange(m_notifiers, {}));
+    TBoundControl::connectMemAPI();
     if (!isBound())
         return;
-    observe(address());
     for (int index = 0; m_autoUpdates && index < channelCount(); ++index) {
         const IMemAPI::TSingleAddress source{channelAddress(index)};
         if (!source.isValid())
@@ -242,10 +242,8 @@ void CGrid::connectMemAPI()
     update();
 }
 
-void CGrid::process(const uint8_t* data, int operation, uint32_t extra)
+void CGrid::handleProcess(const uint8_t* data, int operation, uint32_t extra)
 {
-    if (postedToGuiThread() || !memAPI() || !(isConnected() || m_mapping.isMultiAddress()))
-        return;
     if (operation == kValueChanged) {
         update();
     } else if (operation == kPaste) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "memapi/TMemProxy.h"
+#include "widgets/controls/TBoundControl.h"
 #include "widgets/controls/grid/CGridView.h"
 #include "widgets/controls/grid/TGridMapping.h"
 
@@ -8,7 +8,7 @@
 
 /// A cross-point editor with channels on one axis and fields (groups, safes, ports) on the other. TGridMapping tells
 /// how the assignments are stored. Of its named address the grid observes one channel only, unless setAutoUpdates().
-class VX9T_EXPORT CGrid : public CGridView, public TMemProxy {
+class VX9T_EXPORT CGrid : public CGridView, public TBoundControl {
     Q_OBJECT
     Q_PROPERTY(int groupIndexStart READ groupIndexStart WRITE setGroupIndexStart)
     Q_PROPERTY(QString bitOrder READ bitOrder WRITE setBitOrder)
@@ -57,7 +57,10 @@ signals:
 
 public slots:
     /// For kCopy, `extra` is row << 16 | column.
-    void process(const uint8_t* data, int operation, uint32_t extra) override;
+    void process(const uint8_t* data, int operation, uint32_t extra) override
+    {
+        TBoundControl::process(data, operation, extra);
+    }
     void setGroupIndexStart(int start) { m_mapping.groupIndexStart = start; }
     /// Appends rules; see TGridMapping::addBitOrder.
     void setBitOrder(const QString& rules);
@@ -73,6 +76,10 @@ public slots:
     void onUpdate();
 
 protected:
+    /// Field addresses of their own are observed without a connection.
+    bool isFollowing() const override { return memAPI() && (isConnected() || m_mapping.isMultiAddress()); }
+    /// Repaints, plays a record back, or copies the cell of `extra`.
+    void handleProcess(const uint8_t* data, int operation, uint32_t extra) override;
     void beginPaint() override;
     bool hasBall(QPoint cell) override;
     void activate(QPoint cell) override;

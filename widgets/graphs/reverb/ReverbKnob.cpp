@@ -27,25 +27,27 @@ QPixmap loadKnobImage(const char* name)
 } // namespace
 
 ReverbKnob::ReverbKnob(const KnobInfo& info, CReverbGraph& graph)
-    : QObject(&graph), m_info(info), m_graph(graph), m_image(loadKnobImage(info.image))
+    : QObject(&graph), TBoundControl(this, {.followsEditState = false, .lastOperation = kResetToAltDefault}),
+      m_info(info), m_graph(graph), m_image(loadKnobImage(info.image))
 {
     setObjectName(info.name);
 }
 
 void ReverbKnob::connectMemAPI()
 {
-    if (!isBound())
-        return;
-    observe(address());
-    m_rawRange = {minimumValue(*memAPI(), address()), maximumValue(*memAPI(), address())};
+    TBoundControl::connectMemAPI();
+    if (isBound())
+        m_rawRange = {minimumValue(*memAPI(), address()), maximumValue(*memAPI(), address())};
 }
 
-void ReverbKnob::process(const uint8_t* data, int operation, uint32_t)
+void ReverbKnob::handleProcess(const uint8_t* data, int operation, uint32_t extra)
 {
-    if (postedToGuiThread() || !isBound())
-        return;
     const TMemoryLock lock(*memAPI());
-    const int raw = valueForOperation(address(), data, operation);
+    TBoundControl::handleProcess(data, operation, extra);
+}
+
+void ReverbKnob::showValue(int raw, int operation, uint32_t)
+{
     if (raw != readValue(*memAPI(), address()))
         writeBack(raw);
     else if (operation == kValueChanged && fromRaw(raw) != m_value)

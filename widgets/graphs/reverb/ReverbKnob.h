@@ -1,6 +1,6 @@
 #pragma once
 
-#include "memapi/TMemProxy.h"
+#include "widgets/controls/TBoundControl.h"
 #include "widgets/models/reverb/ReverbKnobTable.h"
 
 #include <QPixmap>
@@ -14,7 +14,7 @@ class QPainter;
 /// A handle of the reverb graph, bound to one effect parameter. It stands where the picture shows what it controls.
 /// It is no widget: the graph paints it and passes it the mouse. A drag only writes; the knob moves when the memory
 /// reports the new value.
-class VX9T_EXPORT ReverbKnob : public QObject, public TMemProxy {
+class VX9T_EXPORT ReverbKnob : public QObject, public TBoundControl {
     Q_OBJECT
     VX9T_PROXY_PROPERTIES
 
@@ -40,9 +40,17 @@ public:
     void showValue(int value);
 
 public slots:
-    void process(const uint8_t* data, int operation, uint32_t extra) override;
+    void process(const uint8_t* data, int operation, uint32_t extra) override
+    {
+        TBoundControl::process(data, operation, extra);
+    }
     /// Writes the value, unless the knob is disabled.
     void setValue(float value);
+
+protected:
+    void handleProcess(const uint8_t* data, int operation, uint32_t extra) override;
+    /// Stores a value that differs from the cell's, and hands an update to the graph.
+    void showValue(int raw, int operation, uint32_t extra) override;
 
 private:
     const DecayEnvelope& envelope() const;
