@@ -24,21 +24,29 @@ struct Kind {
     int first;
     /// The channel field of each side of one strip: one, or its left and right channel.
     std::array<const char*, 2> fields;
+    /// Counted when made: comparing the address of a field with null is no constant expression under the sanitizers.
+    int sideCount;
+
+    constexpr Kind(int count, int first, const char* field) : count(count), first(first), fields{field}, sideCount(1) {}
+    constexpr Kind(int count, int first, const char* left, const char* right)
+        : count(count), first(first), fields{left, right}, sideCount(2)
+    {
+    }
 
     constexpr int end() const { return first + count; }
-    constexpr int sides() const { return fields[1] ? 2 : 1; }
+    constexpr int sides() const { return sideCount; }
     /// A strip shows each side.
     constexpr int strips() const { return count / sides(); }
 };
 
-inline constexpr Kind kInputs{48, 0, {kBoundField}};
-inline constexpr Kind kStereoInputs{8, kInputs.end(), {kStereoInputLeftField, kStereoInputRightField}};
-inline constexpr Kind kEffectReturns{8, kStereoInputs.end(), {kEffectReturnLeftField, kEffectReturnRightField}};
-inline constexpr Kind kMixes{24, kEffectReturns.end(), {kBoundField}};
-inline constexpr Kind kMatrices{8, kMixes.end(), {kBoundField}};
+inline constexpr Kind kInputs{48, 0, kBoundField};
+inline constexpr Kind kStereoInputs{8, kInputs.end(), kStereoInputLeftField, kStereoInputRightField};
+inline constexpr Kind kEffectReturns{8, kStereoInputs.end(), kEffectReturnLeftField, kEffectReturnRightField};
+inline constexpr Kind kMixes{24, kEffectReturns.end(), kBoundField};
+inline constexpr Kind kMatrices{8, kMixes.end(), kBoundField};
 /// STEREO A and B, each a left and a right channel.
-inline constexpr Kind kStereoOuts{4, kMatrices.end(), {kBoundField, kPartnerField}};
-inline constexpr Kind kDcas{8, -1, {kBoundField}};
+inline constexpr Kind kStereoOuts{4, kMatrices.end(), kBoundField, kPartnerField};
+inline constexpr Kind kDcas{8, -1, kBoundField};
 inline constexpr int kOverallCount = kStereoOuts.end();
 
 /// A run of the overall channel indexes whose cells are in elements of their own. A named address has one
