@@ -9,11 +9,14 @@
 #include <QStyleOptionTitleBar>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 constexpr QSize kLaptop{1366, 768};
 
-class SmallScreen : public StripTest {
+/// The strip windows and the selected channel in the workspace, on a laptop's screen as well.
+class Workspace : public StripTest {
 protected:
     static QMdiSubWindow& frameOf(const QWidget& editor)
     {
@@ -66,7 +69,7 @@ protected:
 
 } // namespace
 
-TEST_F(SmallScreen, AWindowTooLargeForTheWorkspaceCanBeMadeSmallerAndMaximised)
+TEST_F(Workspace, OnALaptopAWindowTooLargeCanBeMadeSmallerAndMaximised)
 {
     editors().first()->close();
     window().resize(kLaptop);
@@ -90,7 +93,7 @@ TEST_F(SmallScreen, AWindowTooLargeForTheWorkspaceCanBeMadeSmallerAndMaximised)
     EXPECT_EQ(editor.size(), opened - QSize(300, 200));
 }
 
-TEST_F(SmallScreen, WindowsOpenCascadedAndInView)
+TEST_F(Workspace, OnALaptopWindowsOpenCascadedAndInView)
 {
     window().resize(kLaptop);
     settle();
@@ -103,7 +106,7 @@ TEST_F(SmallScreen, WindowsOpenCascadedAndInView)
     }
 }
 
-TEST_F(SmallScreen, AShowFromALargeScreenOpensWithEveryTitleBarInView)
+TEST_F(Workspace, AShowFromALargeScreenOpensOnALaptopWithEveryTitleBarInView)
 {
     choose("Windows/ST IN");
     choose("Windows/MIX");
@@ -125,8 +128,29 @@ TEST_F(SmallScreen, AShowFromALargeScreenOpensWithEveryTitleBarInView)
     EXPECT_EQ(choose("Windows/Selected Channel/Main View"), selectedChannel);
     EXPECT_TRUE(titleBarIsInView(*selectedChannel));
 
-    user.chooseFile(path);
+    user.click(QMessageBox::No).chooseFile(path);
     choose("File/Open...");
     EXPECT_EQ(editors().size(), 5);
     expectEveryTitleBarInView();
+    EXPECT_FALSE(window().isWindowModified());
+}
+
+TEST_F(Workspace, MovingFoldingOrClosingAWindowAfterASaveMarksTheShow)
+{
+    QMdiSubWindow& frame = frameOf(strips("ST IN"));
+    const std::function<void()> changes[] = {
+        [&] { frame.move(frame.pos() + QPoint(40, 30)); },
+        [&] { choose("View/Show EQ"); },
+        [&] { choose("Windows/Close"); },
+    };
+    DialogAnswers user;
+    user.chooseFile(m_folder.filePath("show.vx9t"));
+    for (const auto& change : changes) {
+        choose("File/Save");
+        EXPECT_FALSE(window().isWindowModified());
+        change();
+        EXPECT_TRUE(waitUntil([this] { return window().isWindowModified(); }));
+    }
+    user.click(QMessageBox::Cancel);
+    EXPECT_FALSE(window().close());
 }
