@@ -26,6 +26,11 @@ bool ShowFile::isModified() const
     return m_writeUnconfirmed || m_editor.isDirty() || m_layout.changed();
 }
 
+bool ShowFile::isModifiedLately()
+{
+    return m_writeUnconfirmed || m_editor.isDirty() || m_layout.changedLately();
+}
+
 QString ShowFile::displayName()
 {
     return QFileInfo(DSL_documentName()).fileName();

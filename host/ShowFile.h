@@ -25,6 +25,8 @@ public:
     bool mayDiscard();
 
     bool isModified() const;
+    /// For the modified mark, which may show a change of the windows a second late.
+    bool isModifiedLately();
     QString displayName();
 
 private:

@@ -5,6 +5,10 @@
 
 #include <QDataStream>
 
+namespace {
+constexpr int kReadingAgeMs = 1000;
+}
+
 ShowLayout::ShowLayout(HostSite& site) : m_site(site)
 {
     m_site.onWindowsReopened([this] {
@@ -20,13 +24,25 @@ ShowLayout::~ShowLayout()
 
 void ShowLayout::keep()
 {
-    if (!m_awaitingReopen)
-        m_kept = current();
+    if (m_awaitingReopen)
+        return;
+    m_kept = current();
+    m_changedWhenRead = false;
+    m_sinceReading.start();
 }
 
 bool ShowLayout::changed() const
 {
     return !m_awaitingReopen && current() != m_kept;
+}
+
+bool ShowLayout::changedLately()
+{
+    if (!m_sinceReading.isValid() || m_sinceReading.hasExpired(kReadingAgeMs)) {
+        m_changedWhenRead = changed();
+        m_sinceReading.start();
+    }
+    return m_changedWhenRead;
 }
 
 QByteArray ShowLayout::current() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 
 class HostSite;
 
@@ -18,6 +19,9 @@ public:
     /// The windows as they are now are the saved ones.
     void keep();
     bool changed() const;
+    /// As changed(), but up to a second old. Read five times a second, the layout would cost an idle editor more than
+    /// all the rest of its work.
+    bool changedLately();
 
 private:
     QByteArray current() const;
@@ -26,4 +30,6 @@ private:
     /// The first windows of the program are opened as a show's are.
     bool m_awaitingReopen = true;
     QByteArray m_kept;
+    QElapsedTimer m_sinceReading;
+    bool m_changedWhenRead = false;
 };
