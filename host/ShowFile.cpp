@@ -115,6 +115,6 @@ void ShowFile::DSL_documentLoaded(const QString& path)
     m_fileName = path;
     m_hasFile = true;
     m_writeUnconfirmed = false;
-    // After a save; the windows of a show that is opening are not there yet.
+    // After a save. The windows of a show that is being opened come later, and are kept when they are there.
     m_layout.keep();
 }

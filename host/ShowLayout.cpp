@@ -22,6 +22,12 @@ ShowLayout::~ShowLayout()
     m_site.onWindowsReopened(nullptr);
 }
 
+void ShowLayout::awaitReopen()
+{
+    m_awaitingReopen = true;
+    m_sinceReading.invalidate();
+}
+
 void ShowLayout::keep()
 {
     if (m_awaitingReopen)

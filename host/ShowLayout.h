@@ -15,7 +15,7 @@ public:
     ShowLayout& operator=(const ShowLayout&) = delete;
 
     /// A show is being opened. Its windows count as they are once the editor has opened them.
-    void awaitReopen() { m_awaitingReopen = true; }
+    void awaitReopen();
     /// The windows as they are now are the saved ones.
     void keep();
     bool changed() const;

@@ -112,9 +112,10 @@ TEST_F(Workspace, AShowFromALargeScreenOpensOnALaptopWithEveryTitleBarInView)
     choose("Windows/MIX");
     choose("Windows/Selected Channel/Additional View");
     QWidget* selectedChannel = choose("Windows/Selected Channel/Main View");
+    // Into the corner of the large workspace, which a laptop's does not reach.
     for (const QWidget* editor : editors()) {
         QMdiSubWindow& frame = frameOf(*editor);
-        frame.move(view().bottomRight() - QPoint(frame.width(), frame.height()) / 2);
+        frame.move(view().bottomRight() + QPoint(1, 1) - QPoint(frame.width(), frame.height()));
     }
     const QString path = m_folder.filePath("large.vx9t");
     DialogAnswers user;
