@@ -29,8 +29,11 @@ QStringList headerFields(const QVariant& header)
 /// a file that is given up anyway, has the system refuse outright, and say why.
 QString reasonOfFailure(QSaveFile& file)
 {
-    file.write(QByteArray(1, '\0'));
-    file.flush();
+    // A commit that fails has closed the file, and kept its reason.
+    if (file.isOpen()) {
+        file.write(QByteArray(1, '\0'));
+        file.flush();
+    }
     return file.error() != QFileDevice::NoError ? "\n\n" + file.errorString() : QString();
 }
 
