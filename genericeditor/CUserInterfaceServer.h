@@ -107,7 +107,7 @@ private:
     void closeSiblings(const Entry& entry, TEditorRecord::View view);
     QWidget* createEditor(const Entry& entry, const Request& request);
     void execute(const Entry& entry, QWidget& window);
-    void bringUp(QWidget& window, const Entry& entry, const Request& request);
+    void bringUp(QWidget& window, const Entry& entry);
 
     PopupHolder& popupMenu(const QString& name, int id = EditorDescriptor::kAutomaticId);
     void addMenuItem(const MenuEntry& entry);

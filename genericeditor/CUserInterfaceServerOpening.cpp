@@ -73,7 +73,7 @@ void CUserInterfaceServer::openEditor(bool show, int index, TAddOnDescriptor& de
         opened = window;
         entry->addOn->SelectEditorItem(window, entry->item);
         if (opened && show)
-            bringUp(*opened, *entry, request);
+            bringUp(*opened, *entry);
     }
     if (out)
         *out = opened;
@@ -136,6 +136,8 @@ QWidget* CUserInterfaceServer::createEditor(const Entry& entry, const Request& r
         auto* frame = new TEditorFrame(*m_workspace, *window, entry.has(EditorToolWindow));
         if (request.geometry)
             frame->setPlacement(*request.geometry);
+        else
+            frame->cascade();
         window->setVisible(request.show);
     }
     return window;
@@ -151,16 +153,16 @@ void CUserInterfaceServer::execute(const Entry& entry, QWidget& window)
         m_windows.discard(window);
 }
 
-void CUserInterfaceServer::bringUp(QWidget& window, const Entry& entry, const Request& request)
+void CUserInterfaceServer::bringUp(QWidget& window, const Entry& entry)
 {
     TEditorFrame* frame = TEditorFrame::of(&window);
     if (!frame)
         return window.show();
     if (const QRect remembered = m_windows.rememberedPlacement(entry.key); frame->isHidden() && remembered.isValid())
         frame->setPlacement(remembered);
+    // A show may come from a larger screen, and the workspace may have shrunk since the window was closed.
+    frame->fitIntoView();
     window.show();
     frame->show();
     frame->activate();
-    if (!request.geometry)
-        frame->scrollIntoView();
 }

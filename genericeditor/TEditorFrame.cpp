@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QSize kUnlimited{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
@@ -26,13 +28,54 @@ QMargins frameMargins(const QStyle& style)
     return {border, style.pixelMetric(QStyle::PM_TitleBarHeight), border, border};
 }
 
-/// The size that the editor asks for. One that can rearrange or scroll its contents is cut down to the room there is.
+/// An editor that can rearrange or scroll its contents may be made smaller than it would like to be.
+bool adapts(const QWidget& editor)
+{
+    return editor.layout() || qobject_cast<const QAbstractScrollArea*>(&editor);
+}
+
+QSize smallestEditorSize(const QWidget& editor)
+{
+    return adapts(editor) ? editor.minimumSizeHint().expandedTo(editor.minimumSize()) : editor.size();
+}
+
+/// The size that the editor asks for, cut down to the room there is where it can be.
 QSize firstSize(const QWidget& editor, QSize room)
 {
     const QSize hint = editor.testAttribute(Qt::WA_Resized) ? QSize() : editor.sizeHint();
     const QSize wanted = hint.isValid() ? hint : editor.size();
-    const bool adapts = editor.layout() || qobject_cast<const QAbstractScrollArea*>(&editor);
-    return adapts ? wanted.boundedTo(room).expandedTo(editor.minimumSizeHint()) : wanted;
+    return adapts(editor) ? wanted.boundedTo(room).expandedTo(editor.minimumSizeHint()) : wanted;
+}
+
+/// Shrunk, not below `smallest`, to the size of the view, and moved in. A frame that is still too large keeps its top
+/// left corner in view, where its title begins.
+QRect fitted(QRect frame, QSize view, QSize smallest)
+{
+    frame.setSize(frame.size().boundedTo(view).expandedTo(smallest));
+    frame.moveLeft(std::max(0, std::min(frame.left(), view.width() - frame.width())));
+    frame.moveTop(std::max(0, std::min(frame.top(), view.height() - frame.height())));
+    return frame;
+}
+
+/// Along one axis of a cascade: moved back where the frame fits the view, shortened where the view cuts it anyway.
+std::pair<int, int> cascadedSpan(int start, int length, int view)
+{
+    if (start + length <= view)
+        return {start, length};
+    return length < view ? std::pair(view - length, length) : std::pair(start, view - start);
+}
+
+/// A step down and right from `top`. Where that would take more than half of the frame, a new cascade begins at the
+/// top left corner.
+QRect cascaded(QSize frame, const QRect& top, QSize view, QSize smallest, int step)
+{
+    const QRect first = fitted(QRect(QPoint(), frame), view, smallest);
+    const auto [left, width] = cascadedSpan(top.left() + step, first.width(), view.width());
+    const auto [y, height] = cascadedSpan(top.top() + step, first.height(), view.height());
+    const QRect next(left, y, width, height);
+    const bool keepsMost =
+        next.size().expandedTo(smallest) == next.size() && 2 * width >= first.width() && 2 * height >= first.height();
+    return keepsMost ? next : first;
 }
 
 } // namespace
@@ -92,6 +135,23 @@ void TEditorFrame::setPlacement(const QRect& placement)
     }
 }
 
+void TEditorFrame::cascade()
+{
+    QList<TEditorFrame*> others = shownIn(*mdiArea());
+    others.removeIf([](const TEditorFrame* other) { return other->isMinimized(); });
+    const auto covers = [this](const TEditorFrame* other) { return other->geometry().intersects(geometry()); };
+    if (others.isEmpty() || (QRect(QPoint(), view()).contains(geometry()) && std::ranges::none_of(others, covers)))
+        return;
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    take(cascaded(size(), others.last()->geometry(), view(), smallestSize(), step));
+}
+
+void TEditorFrame::fitIntoView()
+{
+    if (!isMaximized() && !isMinimized())
+        take(fitted(geometry(), view(), smallestSize()));
+}
+
 void TEditorFrame::activate()
 {
     if (isMinimized())
@@ -99,13 +159,21 @@ void TEditorFrame::activate()
     mdiArea()->setActiveSubWindow(this);
 }
 
-void TEditorFrame::scrollIntoView()
+QSize TEditorFrame::view() const
 {
-    if (geometry().intersects(mdiArea()->viewport()->rect()))
-        return;
-    const QPoint corner = placement().topLeft();
-    mdiArea()->horizontalScrollBar()->setValue(corner.x());
-    mdiArea()->verticalScrollBar()->setValue(corner.y());
+    return mdiArea()->viewport()->size();
+}
+
+QSize TEditorFrame::smallestSize() const
+{
+    return smallestEditorSize(*widget()).grownBy(contentsMargins());
+}
+
+void TEditorFrame::take(const QRect& geometry)
+{
+    move(geometry.topLeft());
+    if (geometry.size() != size())
+        fitAround(geometry.size().shrunkBy(contentsMargins()));
 }
 
 void TEditorFrame::fitAround(QSize editorSize)
@@ -126,7 +194,7 @@ void TEditorFrame::followEditorSize()
 
 void TEditorFrame::followMaximumSize()
 {
-    if (widget() && !isMinimized())
+    if (widget() && !isMinimized() && !isMaximized())
         setMaximumSize(widget()->maximumSize().grownBy(contentsMargins()).boundedTo(kUnlimited));
 }
 
@@ -158,10 +226,26 @@ bool TEditorFrame::eventFilter(QObject* watched, QEvent* event)
 
 void TEditorFrame::changeEvent(QEvent* event)
 {
-    // The state is new here, but the frame has not hidden its editor and shrunk yet.
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && mdiArea() && widget() && !widget()->isHidden())
+    if (event->type() != QEvent::WindowStateChange || !mdiArea() || !widget())
+        return QMdiSubWindow::changeEvent(event);
+
+    // The state is new here, but the frame has not changed its size yet.
+    if (isMinimized() && !widget()->isHidden())
         m_placementBeforeMinimising = {pos() + scrollOffset(), contentsRect().size()};
+    if (isMaximized() && !m_editorMaximumBeforeMaximising) {
+        m_editorMaximumBeforeMaximising = widget()->maximumSize();
+        setMaximumSize(kUnlimited);
+        widget()->setMaximumSize(kUnlimited);
+    }
     QMdiSubWindow::changeEvent(event);
+    if (!isMaximized() && m_editorMaximumBeforeMaximising) {
+        const QSize own = *m_editorMaximumBeforeMaximising;
+        m_editorMaximumBeforeMaximising.reset();
+        // Unless the editor has chosen a new one itself meanwhile.
+        if (widget()->maximumSize() == kUnlimited)
+            widget()->setMaximumSize(own);
+        followMaximumSize();
+    }
 }
 
 void TEditorFrame::childEvent(QChildEvent* event)

@@ -2,6 +2,8 @@
 
 #include <QMdiSubWindow>
 
+#include <optional>
+
 /// The frame around an editor in the workspace. It follows its editor: it is shown, hidden and resized with it, and
 /// leaves the workspace when the editor is deleted or given another parent. Editors need not know that it is there.
 class TEditorFrame final : public QMdiSubWindow {
@@ -20,8 +22,12 @@ public:
     QRect placement() const;
     /// A placement that fills the workspace maximises the frame.
     void setPlacement(const QRect& placement);
+    /// For a new frame that has no placement of its own: it stays where it covers no other, and is cascaded from the
+    /// top one otherwise.
+    void cascade();
+    /// Shrinks the frame, as far as its editor allows, to the workspace in view, and moves it in.
+    void fitIntoView();
     void activate();
-    void scrollIntoView();
 
 protected:
     bool event(QEvent* event) override;
@@ -31,6 +37,11 @@ protected:
 
 private:
     QPoint scrollOffset() const;
+    /// The part of the workspace in view, where frames are placed.
+    QSize view() const;
+    /// Of the frame, with as small an editor as it can show.
+    QSize smallestSize() const;
+    void take(const QRect& geometry);
     void fitAround(QSize editorSize);
     void followEditorSize();
     void followMaximumSize();
@@ -38,4 +49,6 @@ private:
     void retire();
 
     QRect m_placementBeforeMinimising;
+    /// The editor's own, while a maximised frame lets it grow to fill the workspace.
+    std::optional<QSize> m_editorMaximumBeforeMaximising;
 };

@@ -37,3 +37,9 @@ void HostSite::introduceEditor(IMemAPI* memory, IClientServices* services)
     m_editorMemory = memory;
     m_editorServices = services;
 }
+
+void HostSite::windowsReopened()
+{
+    if (m_windowsReopened)
+        m_windowsReopened();
+}

@@ -4,6 +4,8 @@
 #include "host/IHostSetup.h"
 #include "platform/com/IConnectionPoint.h"
 
+#include <functional>
+
 /// What the host offers to the editor: MIDI ports, notifications for one listener, and its preferences.
 class HostSite final : public TComObject<IConnectionPointContainer, IConnectionPoint, IHostSetup> {
 public:
@@ -17,6 +19,9 @@ public:
 
     GUID deskPort(bool output) const override { return output ? DeskPorts::kOutput : DeskPorts::kInput; }
     void introduceEditor(IMemAPI* memory, IClientServices* services) override;
+    void windowsReopened() override;
+    /// Null to stop listening.
+    void onWindowsReopened(std::function<void()> listener) { m_windowsReopened = std::move(listener); }
 
     IUnknown* unknown() { return static_cast<IConnectionPointContainer*>(this); }
     DeskPorts& ports() const { return *m_ports; }
@@ -31,4 +36,5 @@ private:
     ComPtr<IMPNotificationSink> m_listener;
     IMemAPI* m_editorMemory = nullptr;
     IClientServices* m_editorServices = nullptr;
+    std::function<void()> m_windowsReopened;
 };

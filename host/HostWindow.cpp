@@ -102,7 +102,7 @@ void HostWindow::showState()
 {
     // Doubled, Qt's place for the modified mark stands for itself.
     setWindowTitle(tr("%1[*] - VX9T Editor").arg(m_show.displayName().replace("[*]", "[*][*]")));
-    setWindowModified(m_show.isModified());
+    setWindowModified(m_show.isModifiedLately());
 
     const bool attached = m_editor.site().ports().isAttached();
     if (std::exchange(m_shownAsAttached, attached) != attached) {

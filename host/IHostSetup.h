@@ -10,9 +10,11 @@ class IHostSetup : public IMPPreferences {
 public:
     /// The port that leads to the desk, or the one that comes from it.
     virtual GUID deskPort(bool output) const = 0;
-    /// The editor's inner interfaces, or nulls when it goes. The program needs neither; they are for the tests and
-    /// benchmarks that drive it.
+    /// The editor's inner interfaces, or nulls when it goes. The program reads the window layout through the
+    /// services; the rest is for the tests and benchmarks that drive it.
     virtual void introduceEditor(IMemAPI* memory, IClientServices* services) = 0;
+    /// The editor has opened the windows of a show, or its default ones.
+    virtual void windowsReopened() = 0;
 
 protected:
     ~IHostSetup() = default;

@@ -13,7 +13,7 @@ constexpr int kNoContext = 0;
 
 } // namespace
 
-ShowFile::ShowFile(EditorSession& editor, QWidget* window) : m_editor(editor), m_window(window)
+ShowFile::ShowFile(EditorSession& editor, QWidget* window) : m_editor(editor), m_window(window), m_layout(editor.site())
 {
     DSL_registerExtension(".vx9t", tr("VX9T show "));
     QBuffer buffer(&m_newShow);
@@ -23,7 +23,12 @@ ShowFile::ShowFile(EditorSession& editor, QWidget* window) : m_editor(editor), m
 
 bool ShowFile::isModified() const
 {
-    return m_writeUnconfirmed || m_editor.isDirty();
+    return m_writeUnconfirmed || m_editor.isDirty() || m_layout.changed();
+}
+
+bool ShowFile::isModifiedLately()
+{
+    return m_writeUnconfirmed || m_editor.isDirty() || m_layout.changedLately();
 }
 
 QString ShowFile::displayName()
@@ -48,6 +53,7 @@ void ShowFile::startNew()
     QBuffer buffer(&m_newShow);
     buffer.open(QIODevice::ReadOnly);
     if (mayDiscard() && m_editor.load(buffer)) {
+        m_layout.awaitReopen();
         m_fileName.clear();
         m_hasFile = m_writeUnconfirmed = false;
     }
@@ -93,8 +99,10 @@ HRESULT ShowFile::DSL_loadTest(QDataStream& stream, int)
 HRESULT ShowFile::DSL_read(QDataStream& stream, int)
 {
     stream.skipRawData(kMark.size());
-    if (m_editor.load(*stream.device()))
+    if (m_editor.load(*stream.device())) {
+        m_layout.awaitReopen();
         return S_OK;
+    }
     const QString path = static_cast<QFile*>(stream.device())->fileName();
     NS_Utilities::showError(
         m_window, DSL_applicationName(),
@@ -107,4 +115,6 @@ void ShowFile::DSL_documentLoaded(const QString& path)
     m_fileName = path;
     m_hasFile = true;
     m_writeUnconfirmed = false;
+    // After a save. The windows of a show that is being opened come later, and are kept when they are there.
+    m_layout.keep();
 }

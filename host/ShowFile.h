@@ -1,11 +1,13 @@
 #pragma once
 
+#include "host/ShowLayout.h"
 #include "utilities/TDocuSaveLoad.h"
 
 class EditorSession;
 
 /// The show that is being edited, and its file: a mark of eight bytes, then the editor's document stream. A command
-/// that is cancelled or fails leaves the show and its name as they were, and never clears the modified mark.
+/// that is cancelled or fails leaves the show and its name as they were, and never clears the modified mark. The show
+/// keeps the editor's windows too, so a change of them marks it as modified.
 class ShowFile final : private NS_Utilities::TDocuSaveLoad {
     Q_DECLARE_TR_FUNCTIONS(ShowFile)
 
@@ -23,6 +25,8 @@ public:
     bool mayDiscard();
 
     bool isModified() const;
+    /// For the modified mark, which may show a change of the windows a second late.
+    bool isModifiedLately();
     QString displayName();
 
 private:
@@ -41,6 +45,7 @@ private:
 
     EditorSession& m_editor;
     QWidget* const m_window;
+    ShowLayout m_layout;
     QByteArray m_newShow;
     bool m_hasFile = false;
     /// The editor has written its document and counts it as saved, but the file is not safely on the disk.

@@ -2,9 +2,31 @@
 
 #include "utilities/MessageBox.h"
 
+#include <QGridLayout>
 #include <QPointer>
 
 namespace NS_Utilities {
+namespace {
+
+/// The window manager's icon and buttons beside the caption, in text heights.
+constexpr int kTitleBarFurniture = 8;
+
+/// The box is otherwise as wide as its text, and a short text would leave the caption cut off in the title bar.
+void makeRoomForCaption(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    box.ensurePolished();
+    QFont font = box.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + kTitleBarFurniture * metrics.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+} // namespace
 
 QMessageBox::StandardButton runMessageBox(QMessageBox::Icon icon, QWidget* parent, const QString& caption,
                                           const QString& text, QMessageBox::StandardButtons buttons,
@@ -18,6 +40,7 @@ QMessageBox::StandardButton runMessageBox(QMessageBox::Icon icon, QWidget* paren
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(defaultButton);
     box->setEscapeButton(escape);
+    makeRoomForCaption(*box);
     box->exec();
     const auto answer = box && box->clickedButton() ? box->standardButton(box->clickedButton()) : escape;
     delete box;

@@ -4,8 +4,11 @@
 #include "utilities/Questions.h"
 #include "utilities/Widgets.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <cmath>
 
@@ -20,6 +23,18 @@ QStringList headerFields(const QVariant& header)
 {
     const QStringList fields = header.toString().split(';', Qt::SkipEmptyParts);
     return fields.size() > kKindField ? fields : QStringList();
+}
+
+/// Qt keeps no reason when the system writes only part of what it is given, as on a full disk. Writing once more, to
+/// a file that is given up anyway, has the system refuse outright, and say why.
+QString reasonOfFailure(QSaveFile& file)
+{
+    // A commit that fails has closed the file, and kept its reason.
+    if (file.isOpen()) {
+        file.write(QByteArray(1, '\0'));
+        file.flush();
+    }
+    return file.error() != QFileDevice::NoError ? "\n\n" + file.errorString() : QString();
 }
 
 QDataStream& inFileFormat(QDataStream& stream)
@@ -40,10 +55,12 @@ HRESULT TDocuSaveLoad::DSL_save(QWidget* parent, int)
 
     QString filter;
     // The name may still change its extension, so the overwrite question is ours to ask.
-    name = QFileDialog::getSaveFileName(parent, tr("Choose a filename to save under"), name, DSL_prompt(), &filter,
+    name = QFileDialog::getSaveFileName(parent, tr("Choose a filename to save under"),
+                                        QDir(startFolder()).filePath(QFileInfo(name).fileName()), DSL_prompt(), &filter,
                                         QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty())
         return E_ABORT;
+    rememberFolder(name);
     const int typeIndex = DSL_appendExt(name, filter);
     if (QFile::exists(name) && !mayOverwrite(parent, name)) {
         reportError(parent, tr("Document \"%1\" not saved.").arg(name));
@@ -77,7 +94,8 @@ HRESULT TDocuSaveLoad::DSL_load(QWidget* parent, int context)
     m_dirty = wasDirty && !m_saved;
 
     QString filter;
-    QString path = QFileDialog::getOpenFileName(parent, tr("Choose a document to load"), {}, DSL_prompt(), &filter);
+    QString path =
+        QFileDialog::getOpenFileName(parent, tr("Choose a document to load"), startFolder(), DSL_prompt(), &filter);
     if (path.isEmpty())
         return E_ABORT;
     const int typeIndex = DSL_appendExt(path, filter);
@@ -86,6 +104,7 @@ HRESULT TDocuSaveLoad::DSL_load(QWidget* parent, int context)
 
 HRESULT TDocuSaveLoad::DSL_loadFile(QWidget* parent, int context, const QString& path, int typeIndex)
 {
+    rememberFolder(path);
     QFile file(path);
     if (const HRESULT result = DSL_okToLoad(parent, context, file); FAILED(result))
         return result;
@@ -182,6 +201,19 @@ int TDocuSaveLoad::DSL_appendExt(QString& name, const QString& chosenFilter) con
     return known ? int(chosen - m_extensions.begin()) : kNativeType;
 }
 
+QString TDocuSaveLoad::startFolder() const
+{
+    if (!m_lastFolder.isEmpty())
+        return m_lastFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void TDocuSaveLoad::rememberFolder(const QString& path)
+{
+    m_lastFolder = QFileInfo(path).absolutePath();
+}
+
 QWidget* TDocuSaveLoad::dialogParent(QWidget* parent)
 {
     return parent ? parent : dynamic_cast<QWidget*>(this);
@@ -219,7 +251,7 @@ HRESULT TDocuSaveLoad::writeFile(QWidget* parent, const QString& name, int typeI
         return result;
     // commit() does not notice when the last buffered bytes fail to reach the disk, so flush them first.
     if (stream.status() != QDataStream::Ok || !file.flush() || !file.commit()) {
-        reportError(parent, tr("Document \"%1\" not saved.").arg(name));
+        reportError(parent, tr("Document \"%1\" not saved.").arg(name) + reasonOfFailure(file));
         return E_FAIL;
     }
     return S_OK;

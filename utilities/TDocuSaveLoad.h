@@ -67,6 +67,9 @@ private:
     int DSL_appendExt(QString& name, const QString& chosenFilter) const;
     QString DSL_defaultExt() const { return m_extensions.value(0); }
 
+    /// Where the file dialogs start: in the folder used last, or at first in the user's documents.
+    QString startFolder() const;
+    void rememberFolder(const QString& path);
     QWidget* dialogParent(QWidget* parent);
     QString caption(QWidget* parent, const QString& fallback);
     void reportError(QWidget* parent, const QString& text);
@@ -79,6 +82,7 @@ private:
     QStringList m_extensions;
     QStringList m_descriptions;
     int m_untitledCounter = 1;
+    QString m_lastFolder;
 };
 
 } // namespace NS_Utilities

@@ -114,6 +114,8 @@ HRESULT HostAddOn::Notify(int event)
     } else if (event == kPageRemoved) {
         // The windows set preferences too.
         savePreferences();
+    } else if (event == kWindowsReopened) {
+        m_host->windowsReopened();
     }
     return S_OK;
 }

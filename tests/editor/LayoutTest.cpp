@@ -64,15 +64,16 @@ TEST_F(EditorLayout, HoldsTheShownWindowsOfTheWorkspace)
 TEST_F(EditorLayout, KeepsThePlacesOfScrolledMinimisedAndMaximisedWindows)
 {
     frameOf(activeEditor())->move(3000, 20);
+    workspace().horizontalScrollBar()->setValue(500);
     QMdiSubWindow* minimised = frameOf(open(kKept));
     minimised->move(60, 70);
     minimised->showMinimized();
-    workspace().horizontalScrollBar()->setValue(500);
     load(save());
-    workspace().horizontalScrollBar()->setValue(0);
     ASSERT_THAT(shown(), testing::UnorderedElementsAre(kSingle, kKept));
-    EXPECT_EQ(frameOf(open(kSingle, false))->pos(), QPoint(3000, 20));
-    EXPECT_EQ(frameOf(open(kKept, false))->pos(), QPoint(60, 70));
+    // The one that was out of view comes back into it.
+    const QRect single = frameOf(open(kSingle, false))->geometry();
+    EXPECT_EQ(QPoint(single.right(), single.top()), QPoint(workspace().viewport()->width() - 1, 20));
+    EXPECT_EQ(frameOf(open(kKept, false))->pos(), QPoint(560, 70));
     EXPECT_EQ(open(kKept, false)->size(), QSize(300, 200));
 
     frameOf(open(kKept))->showMaximized();

@@ -220,7 +220,7 @@ TEST_F(ShowFiles, AFullDiskKeepsTheOldFileAndTheMark)
         const bool closed = window().close();
         setrlimit(RLIMIT_FSIZE, &before);
         EXPECT_FALSE(closed);
-        EXPECT_THAT(m_user.texts.last().toStdString(), HasSubstr("not saved"));
+        EXPECT_THAT(m_user.texts.last().toStdString(), HasSubstr("not saved.\n\nFile too large"));
     }
     expectNothingLost();
 }

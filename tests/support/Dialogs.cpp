@@ -60,6 +60,8 @@ void DialogAnswers::answerOpenDialog()
         texts.append(box->text());
         captions.append(box->windowTitle());
     }
+    if (const auto* chooser = qobject_cast<QFileDialog*>(dialog))
+        folders.append(chooser->directory().path());
     if (m_answers.empty()) {
         ADD_FAILURE() << "Unexpected dialog: " << qPrintable(box ? box->text() : dialog->windowTitle());
         return dialog->reject();

@@ -23,6 +23,8 @@ public:
     /// Of the message boxes answered so far.
     QStringList texts;
     QStringList captions;
+    /// Where the file dialogs answered so far started.
+    QStringList folders;
 
 private:
     void answerOpenDialog();

@@ -132,7 +132,7 @@ TEST_F(DocumentTest, AFullDiskKeepsTheOldFileAndIsReported)
 
         EXPECT_EQ(result, E_FAIL) << size;
         EXPECT_EQ(contents("show.VX9"), "old");
-        EXPECT_EQ(user.texts.last(), "Document \"" + path("show.VX9") + "\" not saved.");
+        EXPECT_EQ(user.texts.last(), "Document \"" + path("show.VX9") + "\" not saved.\n\nFile too large");
         EXPECT_TRUE(note.DSL_documentDirty());
     }
 }
@@ -163,6 +163,20 @@ TEST_F(DocumentTest, ALoadThatIsCancelledOrRefusedKeepsTheChanges)
     EXPECT_EQ(user.texts.last(), "Different Kinds of Data!");
     EXPECT_EQ(note.body, "mine");
     EXPECT_TRUE(note.DSL_documentDirty());
+}
+
+TEST_F(DocumentTest, TheFileDialogsStartInTheDocumentsFolderThenInTheLastOneUsed)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", folder.path().toLocal8Bit());
+    QDir(folder.path()).mkpath("Documents");
+    QDir(folder.path()).mkpath("shows");
+    store("shows/a.VX9", "a");
+    open("shows/a.VX9");
+    user.chooseFile({});
+    note.DSL_saveAs(nullptr, 0);
+    qputenv("HOME", home);
+    EXPECT_EQ(user.folders, QStringList({path("Documents"), path("shows")}));
 }
 
 TEST(DocumentHeader, IsCheckedByKindAndMajorVersion)

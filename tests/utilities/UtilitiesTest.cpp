@@ -175,4 +175,21 @@ TEST(Questions, AnswerNoWhenCancelledOrWhenTheirWindowGoes)
     EXPECT_FALSE(askYesNo(window, "Confirmation", "Sure?"));
 }
 
+TEST(Questions, LeaveRoomForTheirCaptionInTheTitleBar)
+{
+    // Beside the caption, a window manager draws an icon and three buttons about as wide as its title bar is high.
+    constexpr int kTitleBarHeight = 24;
+    constexpr int kTitleBarButtons = 4;
+    DialogAnswers user;
+    for (const QString caption : {"Confirmation", "show1.vx9t - VX9T Editor"}) {
+        user.then([&](QDialog& box) {
+            QFont title = box.font();
+            title.setBold(true);
+            EXPECT_GE(box.width(), QFontMetrics(title).horizontalAdvance(caption) + kTitleBarButtons * kTitleBarHeight);
+            box.reject();
+        });
+        showWarning(nullptr, caption, "Sure?");
+    }
+}
+
 } // namespace

@@ -133,8 +133,15 @@ QSize TLayerWindowBase::roomInWorkspace() const
     return frame->mdiArea()->maximumViewportSize().shrunkBy(frame->contentsMargins());
 }
 
+bool TLayerWindowBase::fillsWorkspace() const
+{
+    return parentWidget() && parentWidget()->isMaximized();
+}
+
 void TLayerWindowBase::takeHeight(int height)
 {
+    if (fillsWorkspace())
+        return;
     const QSize wanted = QSize(width(), height).boundedTo(roomInWorkspace());
     const QSize largest = largestSize(wanted);
     // A scroll bar must not cover strips that would otherwise be in view.
@@ -147,7 +154,8 @@ void TLayerWindowBase::takeHeight(int height)
 void TLayerWindowBase::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
-    setMaximumSize(largestSize(size()));
+    if (!fillsWorkspace())
+        setMaximumSize(largestSize(size()));
 }
 
 void TLayerWindowBase::showEvent(QShowEvent* event)

@@ -55,6 +55,8 @@ private:
     /// The size that shows all strips, with room for the scroll bars that a window of `size` needs.
     QSize largestSize(QSize size) const;
     QSize roomInWorkspace() const;
+    /// A maximised frame gives the window all of the workspace, however few strips it has.
+    bool fillsWorkspace() const;
     /// As far as the workspace allows. The frame in the workspace follows by itself.
     void takeHeight(int height);
 
