@@ -17,6 +17,8 @@ constexpr int kMaxDecimals = 5;
 constexpr double kLargestNumber = 99999.9;
 constexpr QChar kEuroSign{0x20AC};
 constexpr QChar kInfinitySign{0x221E};
+constexpr char kSecondsUnit[] = "s";
+constexpr double kMillisecondsPerSecond = 1000;
 
 QValidator* makeValidator(QObject* parent)
 {
@@ -66,6 +68,7 @@ void CNumEdit::doEdit(const QString& text, const char* format)
     if (!box)
         return;
     const QString number = text.left(std::ranges::find_if(text, [](QChar c) { return c.isLetter(); }) - text.begin());
+    m_unitScale = text.mid(number.size()) == kSecondsUnit ? kMillisecondsPerSecond : 1;
     // Read as a number, minus infinity would show as 0.
     const bool isSymbol = number.contains(kEuroSign) || number.contains(kInfinitySign);
     box->setText(isSymbol ? number : QString::asprintf(format, number.toDouble()));
@@ -83,7 +86,7 @@ void CNumEdit::acceptInput()
     if (box && !box->isModified())
         return abortInput();
     if (box)
-        emit numberProposed(box->text().toDouble());
+        emit numberProposed(box->text().toDouble() * m_unitScale);
     if (box)
         closeBox(*box);
 }

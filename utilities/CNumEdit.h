@@ -15,7 +15,8 @@ class VX9T_EXPORT CNumEdit : public QObject {
 public:
     explicit CNumEdit(QWidget* parent, const char* name = nullptr);
 
-    /// Opens the box on the number that `text` begins with, printed with the printf format `format`.
+    /// Opens the box on the number that `text` begins with, printed with the printf format `format`. What is typed
+    /// there is in the unit that the text gives, so that a time shown in seconds is typed in seconds.
     void doEdit(const QString& text, const char* format);
 
 signals:
@@ -32,6 +33,10 @@ protected:
 
 private:
     void closeBox(QLineEdit& box);
+
+    /// What the number in the box is multiplied by: the texts give long times in seconds, the values count
+    /// milliseconds.
+    double m_unitScale = 1;
 };
 
 } // namespace NS_Utilities

@@ -140,6 +140,12 @@ TEST(CNumEdit, ProposesWhatIsTypedOverTheNumberOfAText)
     editor.doEdit("0.29ms", "%.1f");
     QTest::keyClicks(box, "0.3\r");
     EXPECT_EQ(proposed.last(), QVariantList{0.3}) << "the number shown counts once it is typed";
+
+    for (const auto& [text, typed, number] : {std::tuple{"2.00s", "1.5\r", 1500.0}, {"200ms", "150\r", 150.0}}) {
+        editor.doEdit(text, "%.1f");
+        QTest::keyClicks(box, typed);
+        EXPECT_EQ(proposed.last(), QVariantList{number}) << "a time is typed in the unit that it is shown in: " << text;
+    }
 }
 
 TEST(CGridLayout, FillsLinesInEitherDirection)
