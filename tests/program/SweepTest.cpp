@@ -147,7 +147,9 @@ private:
         QWidget* window = open(editor.addOnId, editor.index);
         ASSERT_TRUE(window && window->isVisible());
         EXPECT_FALSE(window->windowTitle().isEmpty());
-        EXPECT_EQ(QApplication::focusWidget(), window) << "A stray key would reach a control";
+        // Only a window that hands its focus on, as the DCA window does to its input grid, chose where keys go.
+        const QWidget* keys = window->focusProxy() ? window->focusProxy() : window;
+        EXPECT_EQ(QApplication::focusWidget(), keys) << "A stray key would reach a control";
         expectBound(*window);
         expectNothingCutOff(*window);
         EXPECT_GE(colourCount(*window), kFewestColours);

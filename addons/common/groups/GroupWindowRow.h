@@ -1,0 +1,94 @@
+#pragma once
+
+#include "addons/common/Channels.h"
+
+#include <array>
+
+class QWidget;
+
+/// The sizes that both group windows share. Rows and columns are those of CGrid's default cells.
+namespace GroupMetrics {
+
+inline constexpr int kRowPitch = 15;
+inline constexpr int kCellSize = 13;
+/// The header strip above a grid, which numbers its columns.
+inline constexpr int kHeaderHeight = 26;
+inline constexpr int kRightLineWidth = 2;
+inline constexpr int kGroups = 8;
+inline constexpr int kInputColumns = Channels::kEffectReturns.end();
+inline constexpr int kOutputColumns =
+    Channels::kMixes.count + Channels::kMatrices.count + Channels::kStereoOuts.strips();
+
+/// Where column `column` of a grid begins: its lines are 1 and 2 pixels wide in turn.
+constexpr int columnX(int column)
+{
+    return 14 * column + column / 2;
+}
+
+/// Where row `row` of a grid begins, in its grid frame.
+constexpr int rowY(int row)
+{
+    return kHeaderHeight + kRowPitch * row;
+}
+
+} // namespace GroupMetrics
+
+enum class GroupSide { Input, Output };
+
+/// The images of both windows are named "vx9t_dcamga_<image>.png"; the rows give the <image>.
+inline constexpr char kGroupImagePrefix[] = "vx9t_dcamga_";
+
+/// One of the two sections of a group window: its object names, images and grid.
+struct GroupSectionRow {
+    const char* logo;
+    const char* logoImage;
+    const char* rowHeadFrame;
+    const char* rowHeadImage;
+    const char* gridFrame;
+    const char* header;
+    const char* headerImage;
+    const char* grid;
+    const char* address;
+    int rows;
+    int columns;
+    /// The group of the first row, counted from 1.
+    int groupStart;
+    const char* rightLine;
+    const char* rightLineImage;
+    const char* clearFrame;
+    const char* clearGroup;
+    const char* clearImage;
+    /// With "%1" for the number from 1.
+    const char* clearButton;
+    /// The first clear button is a push button; all others latch.
+    bool firstClearPushes = false;
+    /// Of the output section only.
+    const char* filler = nullptr;
+};
+
+/// Fills a section's row-head frame, whose rows begin at GroupMetrics::rowY(0).
+using RowHeadBuilder = void (*)(QWidget* frame, GroupSide side);
+/// Makes the strip under a section's grid, as a child of `gridFrame`, at 0, 0.
+using BottomStripBuilder = QWidget* (*)(QWidget* gridFrame, GroupSide side);
+
+/// A change notifier's element and how many of its channels the window follows.
+struct FollowedElement {
+    const char* address;
+    int channels;
+};
+
+/// Everything that tells the mute window from the DCA window.
+struct GroupWindowRow {
+    const char* objectName;
+    const char* caption;
+    const char* ballImage;
+    /// A printf format with the group's number.
+    const char* question;
+    const char* split;
+    GroupSectionRow input;
+    GroupSectionRow output;
+    FollowedElement inputElement;
+    std::array<FollowedElement, 3> outputElements;
+    RowHeadBuilder rowHeads;
+    BottomStripBuilder bottomStrip;
+};

@@ -1,0 +1,74 @@
+#include "addons/vx9t_dca_addon/DCA_Group_Assign.h"
+
+#include "addons/vx9t_dca_addon/DCANames.h"
+#include "widgets/controls/grid/CGrid.h"
+
+namespace {
+
+using namespace GroupMetrics;
+
+const GroupWindowRow kDcaWindow{
+    .objectName = "DCAMuteGroupAssign",
+    .caption = "DCA Group",
+    .ballImage = "mutg_bal_yellow",
+    .question = "Clear DCA %d Assigns?",
+    .split = "dcag_split",
+    .input = {.logo = "dcag_in_display",
+              .logoImage = "dcag_in_logo",
+              .rowHeadFrame = "dcag_in_group",
+              .rowHeadImage = "dcag_in_ver_left_bak",
+              .gridFrame = "dcag_in_grid",
+              .header = "dcag_in_label",
+              .headerImage = "dcag_in_hor_bak",
+              .grid = "dcag_in_cGrid",
+              .address = "FEkInputDCA/kDCAAssign",
+              .rows = kGroups,
+              .columns = kInputColumns,
+              .groupStart = 1,
+              .rightLine = "textLabel4",
+              .rightLineImage = "dca_in_right_line",
+              .clearFrame = "frame11",
+              .clearGroup = "dcag_in_buttonGroup",
+              .clearImage = "dca_in_right_bak",
+              .clearButton = "dcag_in_clear%1",
+              .firstClearPushes = true},
+    .output = {.logo = "dcag_out_display",
+               .logoImage = "dcag_out_logo",
+               .rowHeadFrame = "dcag_out_group",
+               .rowHeadImage = "dcag_out_ver_left",
+               .gridFrame = "dcag_out_grid",
+               .header = "dcag_out_label",
+               .headerImage = "dcag_out_hor_bak",
+               .grid = "dcag_out_cGrid",
+               .address = "FEkMixDCA/kDCAAssign;08FEkMatrixDCA/kDCAAssign;04FEkStereoDCA/kDCAAssign",
+               .rows = kDcaOutputRows,
+               .columns = kOutputColumns,
+               .groupStart = kFirstOutputDca,
+               .rightLine = "textLabel1_2",
+               .rightLineImage = "dca_out_right_line",
+               .clearFrame = "frame12",
+               .clearGroup = "dcag_out_buttonGroup",
+               .clearImage = "dca_out_right_bak",
+               .clearButton = "dcag_out_clear%1",
+               .filler = "frame39"},
+    .inputElement = {"FEkInputDCA/kDCAAssign", kInputColumns},
+    .outputElements = {{{"FEkMixDCA/kDCAAssign", Channels::kMixes.count},
+                        {"FEkMatrixDCA/kDCAAssign", Channels::kMatrices.count},
+                        {"FEkStereoDCA/kDCAAssign", Channels::kStereoOuts.count}}},
+    .rowHeads = addDcaNameEditors,
+    .bottomStrip = addDcaBottomStrip,
+};
+
+} // namespace
+
+DCA_Group_Assign::DCA_Group_Assign() : GroupAssignForm(kDcaWindow)
+{
+    // The arrow keys move the input grid's cursor as soon as the window opens, which gives the window the focus.
+    setFocusProxy(inputGrid());
+    inputGrid()->setFocus();
+}
+
+void DCA_Group_Assign::bindBeforeTree(IMemAPI&)
+{
+    bindDcaNameEditors(*this, kDcaWindow);
+}
