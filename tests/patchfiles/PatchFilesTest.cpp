@@ -1,0 +1,217 @@
+#include "addons/vx9t_patchlist_addon/PatchListCsv.h"
+#include "tests/support/ConsoleTest.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace PatchListCsv;
+
+enum File { kInName, kStName, kFxName, kInPatch, kOutPatch };
+
+constexpr char kName[] = "kNameInputChannel/kNameShort";
+constexpr char kInputPatch[] = "kPatchInInput/kPatchIn";
+constexpr char kSlotOut1In[] = "kPatchInSlotOutSrc/kSlotOut1";
+constexpr char kSlotOut2In[] = "kPatchInSlotOutSrc/kSlotOut2";
+constexpr char kSlotOut1Out[] = "kPatchOutSlotOutSrc/kSlotOut1";
+constexpr char kEffectInRight[] = "kPatchOutEffectSrc/kEffectIn2";
+constexpr char kMonitorInsert[] = "kPatchMonitorInsertInput/kPatchIn";
+constexpr int kHeaderLines[] = {9, 9, 9, 17, 18};
+constexpr int kPatchLine = 11;
+
+int nameValue(const char (&name)[5])
+{
+    return int(uint32_t(uint8_t(name[0])) << 24 | uint32_t(uint8_t(name[1])) << 16 | uint8_t(name[2]) << 8 |
+               uint8_t(name[3]));
+}
+
+class PatchFiles : public ConsoleTest {
+protected:
+    /// Line `number`, counted from 1, of a patch file, without its CR LF.
+    static QByteArray patchLine(const QByteArray& image, int file, int number)
+    {
+        return image.mid(kHeaderLines[file] + (number - 1) * kPatchLine, kPatchLine - 2);
+    }
+    static void setSource(QByteArray& image, int file, int number, QByteArrayView source)
+    {
+        image.replace(kHeaderLines[file] + (number - 1) * kPatchLine + 5, 4, source.toByteArray());
+    }
+    static QByteArray nameFile(QByteArrayView lines) { return "IN,NAME\r\n" + lines.toByteArray(); }
+
+    QString shortName(int channel)
+    {
+        const auto value = uint32_t(get(kName, channel));
+        const char bytes[] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+        return QString::fromLatin1(bytes, sizeof bytes);
+    }
+};
+
+TEST_F(PatchFiles, AnExportHoldsEveryLineAtItsPlaceInTheFixedSize)
+{
+    set(kName, 0, nameValue("KICK"));
+    set(kName, 63, nameValue("VOX "));
+    set(kInputPatch, 2, 7);
+    set(kSlotOut2In, 1, 192);
+    set(kSlotOut1Out, 0, 191);
+    set(kEffectInRight, 7, 119);
+
+    std::array<QByteArray, kFileCount> images;
+    for (int file = 0; file < kFileCount; ++file)
+        images[file] = buildCsvFile(memory(), file);
+    EXPECT_EQ(images[kInName].size(), 489);
+    EXPECT_EQ(images[kStName].size(), 89);
+    EXPECT_EQ(images[kFxName].size(), 89);
+    EXPECT_EQ(images[kInPatch].size(), 2503);
+    EXPECT_EQ(images[kOutPatch].size(), 1525);
+    EXPECT_TRUE(buildCsvFile(memory(), kFileCount).isEmpty());
+
+    EXPECT_TRUE(images[kInName].startsWith("IN,NAME\r\n_01,KICK\r\n_02,"));
+    EXPECT_TRUE(images[kFxName].endsWith("_08,VOX \r\n"));
+    EXPECT_TRUE(images[kOutPatch].startsWith("OUT PATCH,SOURCE\r\n"));
+    const std::pair<int, QByteArray> lines[] = {
+        {1, "CH 1,AD 1"}, {3, "CH 3,AD 7"}, {65, "IC 1,NONE"}, {129, "S1 1,NONE"}, {146, "S2 2,TB  "}};
+    for (const auto& [number, text] : lines)
+        EXPECT_EQ(patchLine(images[kInPatch], kInPatch, number), text) << number;
+    EXPECT_EQ(patchLine(images[kOutPatch], kOutPatch, 37), "MONL,NONE");
+    EXPECT_EQ(patchLine(images[kOutPatch], kOutPatch, 40), "S1 1,OSC ");
+    EXPECT_EQ(patchLine(images[kOutPatch], kOutPatch, 119), "FX8R,ISMC");
+    EXPECT_TRUE(images[kOutPatch].endsWith("2D3R,NONE\r\n"));
+}
+
+TEST_F(PatchFiles, AnImportOfAnExportBringsBackEveryNameAndPatch)
+{
+    set(kName, 5, nameValue("GTR "));
+    set(kName, 50, nameValue("KEYS"));
+    set(kInputPatch, 2, 7);
+    set(kSlotOut1Out, 3, 150);
+    set(kMonitorInsert, 2, 120);
+    QTemporaryDir folder;
+    for (int file = 0; file < kFileCount; ++file)
+        ASSERT_EQ(writeCsvFile(memory(), file, folder.filePath(kFiles[file].name)), 0);
+    const std::vector<int> exported{get(kName, 5),       get(kName, 50),       get(kInputPatch, 2),
+                                    get(kInputPatch, 3), get(kSlotOut1Out, 3), get(kMonitorInsert, 2)};
+
+    set(kName, 5, nameValue("XXXX"));
+    set(kName, 50, nameValue("YYYY"));
+    set(kInputPatch, 2, 0);
+    set(kInputPatch, 3, 0);
+    set(kSlotOut1Out, 3, 0);
+    set(kMonitorInsert, 2, 1);
+    for (int file = 0; file < kFileCount; ++file)
+        EXPECT_EQ(readCsvFile(memory(), file, folder.filePath(kFiles[file].name)), 0);
+    settle();
+    EXPECT_EQ((std::vector{get(kName, 5), get(kName, 50), get(kInputPatch, 2), get(kInputPatch, 3),
+                           get(kSlotOut1Out, 3), get(kMonitorInsert, 2)}),
+              exported);
+    EXPECT_EQ(shortName(50), "KEYS");
+
+    EXPECT_EQ(readCsvFile(memory(), kInName, folder.filePath("MISSING.CSV")), -1);
+    EXPECT_EQ(writeCsvFile(memory(), kInName, folder.filePath("no folder/INNAME.CSV")), -1);
+}
+
+TEST_F(PatchFiles, AFileIsReadNoFurtherThanItsSize)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(kFiles[kStName].name);
+    ASSERT_EQ(writeCsvFile(memory(), kStName, path), 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("_01,LONG\r\n");
+    file.close();
+    const QString before = shortName(48);
+    readCsvFile(memory(), kStName, path);
+    settle();
+    EXPECT_EQ(shortName(48), before);
+}
+
+struct NameCase {
+    const char* lines;
+    int channel;
+    const char* name;
+};
+
+constexpr NameCase kNameLines[] = {
+    {"_01,AB\r\n", 0, "AB  "},
+    {"_02,SIXSIX\r\n", 1, "SIXS"},
+    {"_5,ABCD\r\n_00,ABCD\r\n_49,ABCD\r\n", 4, nullptr},
+    {"_05 ,ABCD\r\n", 4, "ABCD"},
+    {"_06,A\tBC\r\n", 5, "ABC "},
+    {"_07,A\xE9"
+     "C\r\n",
+     6, "A C "},
+    {"_09,OLD \r\n_09,NEW ", 8, "NEW "},
+    {"  _10,\nLF\r\n", 9, "LF  "},
+};
+
+TEST_F(PatchFiles, TheGoodLinesOfANameFileAreTakenInAnyOrder)
+{
+    for (const NameCase& line : kNameLines) {
+        SCOPED_TRACE(line.lines);
+        const QString before = shortName(line.channel);
+        parseCsvFile(memory(), kInName, nameFile(line.lines));
+        settle();
+        EXPECT_EQ(shortName(line.channel), line.name ? QString(line.name) : before);
+    }
+    EXPECT_EQ(parseCsvFile(memory(), kInName, nameFile("_5,ABCD\r\n")), -1);
+    EXPECT_EQ(parseCsvFile(memory(), kInName, "IN,NAMES_01,ABCD\r\n"), 0) << "the byte after the header is skipped";
+    EXPECT_EQ(parseCsvFile(memory(), kInName, "IN,NAM"), -1);
+    EXPECT_EQ(parseCsvFile(memory(), kStName, nameFile("_01,ABCD\r\n")), -1);
+}
+
+struct PatchCase {
+    const char* why;
+    int line;
+    QByteArrayView source;
+    /// The value of CH 1's input patch afterwards, or -1 for unchanged.
+    int value;
+};
+
+TEST_F(PatchFiles, APatchFileAppliesTheCodesItKnowsAndNoneOfAFileWithAWrongPort)
+{
+    set(kInputPatch, 0, 1);
+    const QByteArray exported = buildCsvFile(memory(), kInPatch);
+    const PatchCase cases[] = {
+        {"a code", 1, "AD 9", 9},
+        {"a code of five bytes", 1, "AD 12\r\n", 1},
+        {"an unknown code", 1, "XX 1", -1},
+        {"a port that is misspelt", 2, "XXXX", -1},
+    };
+    for (const PatchCase& test : cases) {
+        SCOPED_TRACE(test.why);
+        QByteArray image = exported;
+        setSource(image, kInPatch, 1, "AD 5");
+        if (test.line == 2)
+            image.replace(kHeaderLines[kInPatch] + kPatchLine, 4, "CH X");
+        else
+            image.replace(kHeaderLines[kInPatch] + 5, 6,
+                          test.source.toByteArray() + (test.source.size() == 4 ? "\r\n" : ""));
+        set(kInputPatch, 0, 3);
+        parseCsvFile(memory(), kInPatch, image);
+        settle();
+        EXPECT_EQ(get(kInputPatch, 0), test.value < 0 ? 3 : test.value);
+    }
+}
+
+TEST_F(PatchFiles, ShortSourcesArePaddedAndATooLongOneEndsTheImport)
+{
+    QByteArray image = buildCsvFile(memory(), kOutPatch);
+    // Lines 40 and 41 are the first two outputs of slot 1.
+    const qsizetype line40 = kHeaderLines[kOutPatch] + 39 * kPatchLine;
+    image.replace(line40 + 5, 4 + 2 + 9, "OSC\r\nS1 2,TB");
+    EXPECT_EQ(parseCsvFile(memory(), kOutPatch, image), 0);
+    settle();
+    EXPECT_EQ(get(kSlotOut1Out, 0), 191);
+    EXPECT_EQ(get("kPatchOutSlotOutSrc/kSlotOut2", 0), 192);
+
+    image = buildCsvFile(memory(), kOutPatch);
+    setSource(image, kOutPatch, 37, "AD 2");
+    image.replace(line40 + 5, 4, QByteArray(32, 'A'));
+    EXPECT_EQ(parseCsvFile(memory(), kOutPatch, image), -1);
+    settle();
+    EXPECT_EQ(get(kMonitorInsert, 0), 2);
+    EXPECT_EQ(get(kSlotOut1Out, 0), 191);
+    EXPECT_EQ(parseCsvFile(memory(), kOutPatch, image.first(image.size() - 1)), -1) << "the last line lacks its CR";
+}
+
+} // namespace
