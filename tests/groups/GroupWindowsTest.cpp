@@ -78,6 +78,7 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return !button.isClicked(); })) << qPrintable(buttonName);
         QTest::mouseClick(&button, Qt::LeftButton);
         settle();
+        EXPECT_TRUE(waitUntil([&] { return !button.isClicked(); })) << qPrintable(buttonName);
     }
     void undo()
     {

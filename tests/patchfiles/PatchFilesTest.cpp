@@ -1,3 +1,4 @@
+#include "addons/vx9t_patchlist_addon/PatchCodes.h"
 #include "addons/vx9t_patchlist_addon/PatchListCsv.h"
 #include "tests/support/ConsoleTest.h"
 
@@ -46,6 +47,30 @@ protected:
         return QString::fromLatin1(bytes, sizeof bytes);
     }
 };
+
+/// The first parameter of each code group's element, by name.
+constexpr const char* kGroupCells[] = {
+    "kPatchInInput/kPatchIn",        "kPatchInInsertInput/kPatchIn",
+    "kPatchInSlotOutSrc/kSlotOut1",  "kPatchInEffectSrc/kEffectIn1",
+    "kPatchInGEQSrc/kGEQIn",         "kPatchInD2trSrc/kD2trOut",
+    "kPatchOutInsertInput/kPatchIn", "kPatchMonitorInsertInput/kPatchIn",
+    "kPatchOutSlotOutSrc/kSlotOut1", "kPatchOutEffectSrc/kEffectIn1",
+    "kPatchOutGEQSrc/kGEQIn",        "kPatchOutD2trSrc/kD2trOut",
+};
+
+TEST_F(PatchFiles, TheCodeGroupsAgreeWithTheConsolesElementsCountsAndRanges)
+{
+    for (size_t index = 0; index < std::size(kGroupCells); ++index) {
+        const PatchCodes::PatchCodeGroup& group = PatchCodes::kGroups[index];
+        SCOPED_TRACE(kGroupCells[index]);
+        const auto cell = cellOf(memory(), kGroupCells[index]);
+        EXPECT_EQ(cell.element, group.element);
+        EXPECT_EQ(memory().MAPI_channelCount(cell.element, nullptr) * group.parameters(), group.lines());
+        EXPECT_EQ(memory().MAPI_getMaxValue(cell.element, cell.parameter, 0, nullptr) + 1,
+                  int(PatchCodes::codes(group.sources).size()));
+    }
+    EXPECT_EQ(cellOf(memory(), kName).element, PatchCodes::kInputName);
+}
 
 TEST_F(PatchFiles, AnExportHoldsEveryLineAtItsPlaceInTheFixedSize)
 {

@@ -71,12 +71,10 @@ QWidget* GroupAssignForm::buildPage()
         return picture;
     };
 
-    // The output section is made first, so that it numbers its buttons as the input section does.
-    auto* outputLayout = new QHBoxLayout;
-    auto* inputLayout = new QHBoxLayout;
-    m_output = addSection(page, outputLayout, GroupSide::Output);
+    // In the order of the designed form, which its tab order follows.
+    m_output = addSection(page, GroupSide::Output);
     QLabel* inputLogo = addPicture(m_row.input.logo, m_row.input.logoImage);
-    m_input = addSection(page, inputLayout, GroupSide::Input);
+    m_input = addSection(page, GroupSide::Input);
     QLabel* outputLogo = addPicture(m_row.output.logo, m_row.output.logoImage);
     QLabel* split = addPicture(m_row.split, "dcag_split_bak");
     split->setScaledContents(true);
@@ -84,19 +82,17 @@ QWidget* GroupAssignForm::buildPage()
     split->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     layout->addWidget(inputLogo);
-    layout->addLayout(inputLayout);
+    layout->addLayout(m_input.layout);
     layout->addWidget(split);
     layout->addWidget(outputLogo);
-    layout->addLayout(outputLayout);
+    layout->addLayout(m_output.layout);
     layout->addStretch();
     return page;
 }
 
-GroupAssignForm::Section GroupAssignForm::addSection(QWidget* page, QBoxLayout* layout, GroupSide side)
+GroupAssignForm::Section GroupAssignForm::addSection(QWidget* page, GroupSide side)
 {
     const GroupSection built = buildGroupSection(page, m_row, side);
-    layout->addLayout(built.layout);
-    layout->setContentsMargins({});
     const bool input = side == GroupSide::Input;
     connect(built.clearGroup, &CButtonGroup::clicked, this,
             input ? &GroupAssignForm::clearInputGrid : &GroupAssignForm::clearOutputGrid);
@@ -107,7 +103,7 @@ GroupAssignForm::Section GroupAssignForm::addSection(QWidget* page, QBoxLayout* 
     // The output view is no wider than its grid; the filler takes the rest.
     if (built.filler)
         built.layout->setStretchFactor(view, 0);
-    return {input ? &m_row.input : &m_row.output, built.grid, view};
+    return {input ? &m_row.input : &m_row.output, built.layout, built.grid, view};
 }
 
 void GroupAssignForm::languageChange()

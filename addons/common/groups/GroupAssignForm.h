@@ -36,12 +36,13 @@ protected:
 private:
     struct Section {
         const GroupSectionRow* row;
+        QBoxLayout* layout;
         CGrid* grid;
         QScrollArea* view;
     };
 
     QWidget* buildPage();
-    Section addSection(QWidget* page, QBoxLayout* layout, GroupSide side);
+    Section addSection(QWidget* page, GroupSide side);
     void languageChange();
     void clear(const Section& section, int id);
 

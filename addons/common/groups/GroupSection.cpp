@@ -111,7 +111,7 @@ GroupSection buildGroupSection(QWidget* page, const GroupWindowRow& window, Grou
         section.filler = Form::add<QFrame>(page, row.filler, {});
         section.layout->addWidget(section.filler, 1);
     }
-    for (QWidget* widget : {static_cast<QWidget*>(rowHeads), static_cast<QWidget*>(section.clearFrame)})
-        widget->setFixedSize(widget->size());
+    rowHeads->setFixedSize(rowHeads->size());
+    section.clearFrame->setFixedSize(section.clearFrame->size());
     return section;
 }
