@@ -221,6 +221,9 @@ TEST_F(GroupWindows, ADcaNameIsEditedInEitherSectionAndHoldsFourCharacters)
     settle();
     EXPECT_EQ(input.text(), "KEYS");
     EXPECT_EQ(find<CNameEditor>("dcag_out_name2").text(), find<CNameEditor>("dcag_in_name8").text());
+    const QList<CNameEditor*> stripNames = choose("Windows/DCA")->findChildren<CNameEditor*>();
+    ASSERT_EQ(stripNames.size(), 8);
+    EXPECT_EQ(stripNames[6]->text(), "KEYS");
 
     QTest::mouseClick(&input, Qt::LeftButton);
     input.selectAll();

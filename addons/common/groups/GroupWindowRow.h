@@ -11,6 +11,9 @@ namespace GroupMetrics {
 
 inline constexpr int kRowPitch = 15;
 inline constexpr int kCellSize = 13;
+/// The lines between columns: after the first of a pair, and after the pair.
+inline constexpr int kThinLine = 1;
+inline constexpr int kThickLine = 2;
 /// The header strip above a grid, which numbers its columns.
 inline constexpr int kHeaderHeight = 26;
 inline constexpr int kRightLineWidth = 2;
@@ -19,11 +22,12 @@ inline constexpr int kInputColumns = Channels::kEffectReturns.end();
 inline constexpr int kOutputColumns =
     Channels::kMixes.count + Channels::kMatrices.count + Channels::kStereoOuts.strips();
 
-/// Where column `column` of a grid begins: its lines are 1 and 2 pixels wide in turn.
+/// Where column `column` of a grid begins.
 constexpr int columnX(int column)
 {
-    return 14 * column + column / 2;
+    return kCellSize * column + (column + 1) / 2 * kThinLine + column / 2 * kThickLine;
 }
+static_assert(columnX(kInputColumns - 1) + kCellSize == 926, "The input grid is as wide as CGrid draws it");
 
 /// Where row `row` of a grid begins, in its grid frame.
 constexpr int rowY(int row)
