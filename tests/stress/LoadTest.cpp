@@ -86,8 +86,9 @@ TEST_F(LoadTest, RandomInputWhileTheDeskIsBusyLeavesEveryControlTrue)
 
 TEST_F(LoadTest, OpeningAndClosingEveryWindowLeavesMemoryFlat)
 {
-    constexpr int kWarmUpRounds = 2;
-    // Qt's tables of objects are hashed by address, and gain a few kilobytes a round until every bucket has been full.
+    // Qt's tables of objects are hashed by address, and gain a few kilobytes a round until every bucket has been full;
+    // the more windows there are, the more rounds that takes.
+    constexpr int kWarmUpRounds = 5;
     constexpr int64_t kLargestUsualGain = 12 << 10;
     constexpr int64_t kLargestTotalGain = 512 << 10;
 
