@@ -1,0 +1,149 @@
+#include "interfaces/IEditorExtensions.h"
+#include "interfaces/IGenericEditorPluginInterface.h"
+#include "memapi/MemoryAccess.h"
+#include "tests/effects/EffectTest.h"
+#include "widgets/controls/CDial.h"
+#include "widgets/graphs/CPixmapMeter.h"
+
+#include <QDataStream>
+#include <QPointer>
+
+namespace {
+
+const EffectKind kAllKinds[] = {kVorn70, kVorn70s};
+
+struct EffectFamily : EffectTest {
+    /// Gives every effect parameter of the unit a value of its own, so that another unit's cannot pass for it.
+    void mark(int unit)
+    {
+        constexpr int kParameters = 32;
+        for (int number = 1; number <= kParameters; ++number)
+            setParameter(number, unit, parameter(number, unit) == 0 ? 1 : 0);
+    }
+
+    QByteArray layout()
+    {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        services().SaveWindowLayout(stream);
+        return bytes;
+    }
+
+    void restore(const QByteArray& bytes)
+    {
+        services().CloseEditorWindow(nullptr);
+        QDataStream stream(bytes);
+        services().LoadWindowLayout(stream);
+        services().RestoreWindowLayout(false);
+        settle();
+    }
+
+    QWidget* shown(const char* objectName)
+    {
+        for (QWidget* editor : editors())
+            if (editor->objectName() == objectName)
+                return editor;
+        return nullptr;
+    }
+};
+
+TEST_F(EffectFamily, TheConsoleNamesTheEntryOfEveryTypeOnEveryUnit)
+{
+    for (const EffectKind& kind : kAllKinds) {
+        for (int unit : {1, 8}) {
+            QUuid id;
+            int entry = 0;
+            memory().MAPI_getAssociatedEditor(114, 10, short(unit - 1), kind.code, id, entry);
+            EXPECT_EQ(id, kind.addOn) << kind.objectName << " on unit " << unit;
+            EXPECT_EQ(entry, kind.firstEntry + unit - 1) << kind.objectName << " on unit " << unit;
+        }
+        HRESULT result = S_OK;
+        EXPECT_EQ(addOn(kind)->GetEditorInfo(0, &result), nullptr);
+        EXPECT_EQ(result, E_FAIL);
+        EXPECT_EQ(addOn(kind)->GetEditorInfo(9, nullptr), nullptr) << kind.objectName;
+    }
+}
+
+struct EffectWindow : EffectFamily, testing::WithParamInterface<EffectKind> {};
+
+TEST_P(EffectWindow, IsLockedToItsUnitAndShowsItsValues)
+{
+    const EffectKind& kind = GetParam();
+    waitUntilOnline();
+    for (int unit : {1, 8}) {
+        load(kind, unit);
+        mark(unit);
+        QWidget* window = openEntry(kind, unit);
+        ASSERT_TRUE(window) << "unit " << unit;
+        const QString caption = QString("%1 [Unit %2] [Locked]").arg(kind.caption).arg(unit);
+        EXPECT_EQ(window->windowTitle(), caption);
+        for (const CDial* dial : window->findChildren<CDial*>()) {
+            EXPECT_EQ(dial->channel, unit - 1) << qPrintable(dial->objectName());
+            EXPECT_EQ(dial->value(), readValue(memory(), *dial)) << qPrintable(dial->objectName());
+        }
+        const auto meters = window->findChildren<CPixmapMeter*>();
+        EXPECT_TRUE(waitUntil([&] {
+            return std::ranges::any_of(meters, [](const CPixmapMeter* meter) { return meter->currentSubImage() > 0; });
+        })) << "No meter moved";
+    }
+    // Selected anew, as the rack does with the unit as item: the binding follows, the caption stays.
+    QWidget* window = activeEditor();
+    ASSERT_EQ(addOn(kind)->SelectEditorItem(window, 3), S_OK);
+    EXPECT_EQ(window->windowTitle(), QString("%1 [Unit 8] [Locked]").arg(kind.caption));
+    EXPECT_EQ(window->findChild<CDial*>()->channel, 2);
+    EXPECT_EQ(addOn(kind)->SelectEditorItem(window, 0), E_FAIL);
+    EXPECT_EQ(addOn(kind)->SelectEditorItem(nullptr, 1), E_FAIL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EffectWindow, testing::ValuesIn(kAllKinds));
+
+TEST_F(EffectFamily, AWindowGoesWhenItsUnitStopsRunningItsEffect)
+{
+    QPointer<QWidget> window = openEffect(kVorn70, 3);
+    QPointer<QWidget> other = openEffect(kVorn70, 4);
+    ASSERT_TRUE(window && other);
+    QPointer<QMdiSubWindow> frame = frameOf(window);
+    load(kVorn70s, 3);
+    EXPECT_TRUE(waitUntil([&] { return !window && !frame; }));
+    EXPECT_TRUE(other);
+
+    set("kEffect/kEffectUtility", 3, 0);
+    EXPECT_TRUE(waitUntil([&] { return !other; })) << "A unit without its utility keeps its window";
+}
+
+TEST_F(EffectFamily, AMinimisedWindowIsCheckedWhenItIsShownAgain)
+{
+    load(kVorn70, 2);
+    set("kEffect/kEffectUtility", 1, 0);
+    QPointer<QWidget> closing = openEntry(kVorn70, 2);
+    EXPECT_TRUE(waitUntil([&] { return !closing; })) << "A window opened on a unit without its utility stayed";
+
+    QPointer<QWidget> window = openEffect(kVorn70s, 6);
+    ASSERT_TRUE(window);
+    frameOf(window)->showMinimized();
+    load(kVorn70, 6);
+    EXPECT_TRUE(window) << "A hidden window was closed";
+    frameOf(window)->showNormal();
+    EXPECT_TRUE(waitUntil([&] { return !window; })) << "A restored window kept another effect's unit";
+}
+
+TEST_F(EffectFamily, AShowBringsEachWindowBackOnItsUnit)
+{
+    openEffect(kVorn70, 2);
+    openEffect(kVorn70s, 7);
+    restore(layout());
+    ASSERT_TRUE(shown("VORN70") && shown("VORN70S"));
+    EXPECT_EQ(shown("VORN70")->windowTitle(), "Vorn70 [Unit 2] [Locked]");
+    EXPECT_EQ(shown("VORN70S")->windowTitle(), "Vorn70s [Unit 7] [Locked]");
+
+    // A damaged layout's unit is not believed.
+    QVariant stored(99);
+    dynamic_cast<IEditorExtensions*>(shown("VORN70"))->RestorePrivateData(&stored);
+    QVariant saved;
+    dynamic_cast<IEditorExtensions*>(shown("VORN70"))->SavePrivateData(&saved);
+    EXPECT_EQ(saved, QVariant(1));
+    settle();
+    EXPECT_TRUE(shown("VORN70"));
+}
+
+} // namespace
