@@ -73,8 +73,9 @@ void drawNeedle(QPainter& painter, const QRect& cell, const Row& row, std::optio
     const QPointF pivot(cell.center().x() + 0.5, cell.bottom() - 2);
     const qreal radius = std::min(cell.height() - 6.0, cell.width() / 2.0 - 4);
     drawScaleArc(painter, pivot, radius, Theme::kText);
-    drawCaption(painter, {0, cell.height() / 2, cell.width(), cell.height() / 4}, row.text("text", "VU"),
-                {.pixelSize = 9, .colour = Theme::kDim});
+    if (const QString text = row.text("text", {}); !text.isEmpty())
+        drawCaption(painter, {0, cell.height() / 2, cell.width(), cell.height() / 4}, text,
+                    {.pixelSize = 10, .colour = Theme::kDim});
     if (!level)
         return;
     const qreal angle = qDegreesToRadians(std::lerp(-kNeedleSwing, kNeedleSwing, *level));

@@ -54,6 +54,7 @@ HRESULT TEffectExtensions::SetMemAPI(IMemAPI* memory)
     if (!extension)
         return S_OK;
     takeMemAPI(memory);
+    m_form.setMemory(memory);
     m_extension = extension;
     const QByteArray name = m_form.objectName().toLatin1();
     HRESULT err = S_OK;

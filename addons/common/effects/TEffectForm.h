@@ -17,6 +17,9 @@ public:
 
     /// Null in the form; the window gives its connection.
     virtual IMemAPIxtnd* memAPIxtnd() const { return nullptr; }
+    /// Null until the window is connected.
+    IMemAPI* memory() const { return m_memory; }
+    void setMemory(IMemAPI* memory) { m_memory = memory; }
     /// The form's own connections, before the window is bound.
     virtual void postInitialize(IMemAPI*) {}
     /// After every binding of the whole window, which shows every bound widget again: the form hides and readdresses
@@ -37,4 +40,5 @@ protected:
 
 private:
     int m_unit = 0;
+    IMemAPI* m_memory = nullptr;
 };
