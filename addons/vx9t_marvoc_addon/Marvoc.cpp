@@ -3,7 +3,7 @@
 namespace {
 
 constexpr QSize kBand{530, 200};
-constexpr QPoint kMeterPlace{20, 50};
+constexpr QPoint kMeterPlace{20, 62};
 constexpr int kDialX = 136;
 constexpr int kDialPitch = 62;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "addons/common/effects/MarvocBand.h"
 #include "addons/common/effects/TEffectForm.h"
-#include "addons/vx9t_marvoc_addon/MarvocBand.h"
 
 /// The two independent compressor channels of the VORN80 effect, one band each, every channel with its own meter mode.
 class Marvoc : public TEffectForm {

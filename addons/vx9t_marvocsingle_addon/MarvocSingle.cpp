@@ -10,13 +10,13 @@ const MarvocBand::MeterSet kMeters[] = {
      "mrvcp_VUMeter_L",
      {"FEkMeterEffectRaw/kMeterVU1", "FEkMeterEffectRaw/kMeterVU3"},
      "mrvcp_OffMeter_L",
-     {12, 50}},
+     {12, 62}},
     {"mrvcp_GRMeter_R",
      "FEkMeterEffectRaw/kMeterGR2",
      "mrvcp_VUMeter_R",
      {"FEkMeterEffectRaw/kMeterVU2", "FEkMeterEffectRaw/kMeterVU4"},
      "mrvcp_OffMeter_R",
-     {110, 50}},
+     {110, 62}},
 };
 
 // The attack and release tables are one further down than the pattern of the dual form would have them.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "addons/common/effects/MarvocBand.h"
 #include "addons/common/effects/TEffectForm.h"
-#include "addons/vx9t_marvoc_addon/MarvocBand.h"
 
 /// The one compressor of the VORN80S effect, whose meter mode switches the left and the right meter together.
 class MarvocSingle : public TEffectForm {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "addons/common/effects/TEffectForm.h"
-#include "addons/vx9t_tollan_addon/TollanBand.h"
+#include "addons/common/effects/TollanBand.h"
 
 /// The two linked compressor channels of the VORN70 effect, one band each.
 class TOLLAN : public TEffectForm {

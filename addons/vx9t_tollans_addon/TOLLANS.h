@@ -1,7 +1,7 @@
 #pragma once
 
 #include "addons/common/effects/TEffectForm.h"
-#include "addons/vx9t_tollan_addon/TollanBand.h"
+#include "addons/common/effects/TollanBand.h"
 
 /// The one compressor of the VORN70S effect, with a level meter for each side.
 class TOLLANS : public TEffectForm {

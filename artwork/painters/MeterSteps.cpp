@@ -74,8 +74,7 @@ void drawNeedle(QPainter& painter, const QRect& cell, const Row& row, std::optio
     const qreal radius = std::min(cell.height() - 6.0, cell.width() / 2.0 - 4);
     drawScaleArc(painter, pivot, radius, Theme::kText);
     if (const QString text = row.text("text", {}); !text.isEmpty())
-        drawCaption(painter, {0, cell.height() / 2, cell.width(), cell.height() / 4}, text,
-                    {.pixelSize = 10, .colour = Theme::kDim});
+        drawCaption(painter, {0, 4, cell.width(), 10}, text, {.pixelSize = 10, .colour = Theme::kDim});
     if (!level)
         return;
     const qreal angle = qDegreesToRadians(std::lerp(-kNeedleSwing, kNeedleSwing, *level));

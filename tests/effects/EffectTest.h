@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/common/AddOnIds.h"
 #include "memapi/IMemAPIxtnd.h"
 #include "tests/support/EditorTest.h"
 
@@ -16,17 +17,15 @@ struct EffectKind {
     int firstEntry = 1;
 };
 
-inline const QUuid kReverbId{"{967E18FB-4872-4886-B446-9C726046DEF0}"};
-
-inline const EffectKind kHall{45, "LUMERA HALL", "LUMERA Hall", kReverbId};
-inline const EffectKind kRoom{46, "LUMERA ROOM", "LUMERA Room", kReverbId, 9};
-inline const EffectKind kPlate{47, "LUMERA PLATE", "LUMERA Plate", kReverbId, 17};
-inline const EffectKind kVorn80{48, "VORN80", "Vorn80", QUuid("{D1EC11EA-5481-48AE-8009-328559DDFE8F}")};
-inline const EffectKind kVorn80s{49, "VORN80S", "Vorn80s", QUuid("{9C0FCA0D-EC09-4C86-9787-D5BDF941D26F}")};
-inline const EffectKind kVorn70{50, "VORN70", "Vorn70", QUuid("{A040C228-39E2-4DD5-A6DD-B578AEA2D73B}")};
-inline const EffectKind kVorn70s{51, "VORN70S", "Vorn70s", QUuid("{B69B8F74-7784-47C6-9E27-27156E0D2B32}")};
-inline const EffectKind kEqualiser{52, "EQUALIZER774", "Equalizer774", QUuid("{29DCF356-017E-45F9-842A-BE411520BD68}")};
-inline const EffectKind kTapeDeck{53, "TAVREL", "Tavrel", QUuid("{FDD285FC-BE8E-41D6-8F59-DE259561EB2D}")};
+inline const EffectKind kHall{45, "LUMERA HALL", "LUMERA Hall", AddOnIds::kReverbAddOn};
+inline const EffectKind kRoom{46, "LUMERA ROOM", "LUMERA Room", AddOnIds::kReverbAddOn, 9};
+inline const EffectKind kPlate{47, "LUMERA PLATE", "LUMERA Plate", AddOnIds::kReverbAddOn, 17};
+inline const EffectKind kVorn80{48, "VORN80", "Vorn80", AddOnIds::kMarvocAddOn};
+inline const EffectKind kVorn80s{49, "VORN80S", "Vorn80s", AddOnIds::kMarvocSingleAddOn};
+inline const EffectKind kVorn70{50, "VORN70", "Vorn70", AddOnIds::kTollanAddOn};
+inline const EffectKind kVorn70s{51, "VORN70S", "Vorn70s", AddOnIds::kTollansAddOn};
+inline const EffectKind kEqualiser{52, "EQUALIZER774", "Equalizer774", AddOnIds::kQL774AddOn};
+inline const EffectKind kTapeDeck{53, "TAVREL", "Tavrel", AddOnIds::kTavrelAddOn};
 
 inline void PrintTo(const EffectKind& kind, std::ostream* out)
 {

@@ -1,4 +1,4 @@
-#include "addons/vx9t_tollan_addon/TollanBand.h"
+#include "addons/common/effects/TollanBand.h"
 
 #include "widgets/graphs/CPixmapMeter.h"
 

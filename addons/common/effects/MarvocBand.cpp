@@ -1,4 +1,4 @@
-#include "addons/vx9t_marvoc_addon/MarvocBand.h"
+#include "addons/common/effects/MarvocBand.h"
 
 #include "addons/common/effects/TEffectForm.h"
 #include "memapi/IMemAPI.h"
