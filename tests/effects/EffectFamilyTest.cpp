@@ -10,7 +10,7 @@
 
 namespace {
 
-const EffectKind kAllKinds[] = {kVorn80, kVorn80s, kVorn70, kVorn70s};
+const EffectKind kAllKinds[] = {kHall, kRoom, kPlate, kVorn80, kVorn80s, kVorn70, kVorn70s};
 
 struct EffectFamily : EffectTest {
     /// Gives every effect parameter of the unit a value of its own, so that another unit's cannot pass for it.
@@ -60,8 +60,24 @@ TEST_F(EffectFamily, TheConsoleNamesTheEntryOfEveryTypeOnEveryUnit)
         HRESULT result = S_OK;
         EXPECT_EQ(addOn(kind)->GetEditorInfo(0, &result), nullptr);
         EXPECT_EQ(result, E_FAIL);
-        EXPECT_EQ(addOn(kind)->GetEditorInfo(9, nullptr), nullptr) << kind.objectName;
+        const int entries = addOn(kind)->GetEditorCount(nullptr);
+        EXPECT_EQ(addOn(kind)->GetEditorInfo(entries + 1, nullptr), nullptr) << kind.objectName;
     }
+}
+
+TEST_F(EffectFamily, TheReverbsNumberTheirUnitsAgainInEachKind)
+{
+    load(kRoom, 1);
+    load(kPlate, 8);
+    QWidget* room = open(AddOnIds::kReverbAddOn, 9);
+    QWidget* plate = open(AddOnIds::kReverbAddOn, 24);
+    ASSERT_TRUE(room && plate);
+    EXPECT_EQ(room->objectName(), "LUMERA ROOM");
+    EXPECT_EQ(room->windowTitle(), "LUMERA Room [Unit 1] [Locked]");
+    EXPECT_EQ(plate->windowTitle(), "LUMERA Plate [Unit 8] [Locked]");
+    EXPECT_EQ(addOn(kRoom)->SelectEditorItem(room, 0), E_FAIL);
+    EXPECT_EQ(open(AddOnIds::kReverbAddOn, 25), nullptr);
+    EXPECT_EQ(open(AddOnIds::kReverbAddOn, 0), nullptr);
 }
 
 struct EffectWindow : EffectFamily, testing::WithParamInterface<EffectKind> {};
