@@ -10,7 +10,7 @@
 
 namespace {
 
-const EffectKind kAllKinds[] = {kHall, kRoom, kPlate, kVorn80, kVorn80s, kVorn70, kVorn70s};
+const EffectKind kAllKinds[] = {kHall, kRoom, kPlate, kVorn80, kVorn80s, kVorn70, kVorn70s, kEqualiser};
 
 struct EffectFamily : EffectTest {
     /// Gives every effect parameter of the unit a value of its own, so that another unit's cannot pass for it.
