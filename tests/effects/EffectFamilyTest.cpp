@@ -1,8 +1,10 @@
 #include "interfaces/IEditorExtensions.h"
 #include "interfaces/IGenericEditorPluginInterface.h"
+#include "memapi/CSimpleNotifier.h"
 #include "memapi/MemoryAccess.h"
 #include "tests/effects/EffectTest.h"
 #include "widgets/controls/CDial.h"
+#include "widgets/controls/CTextSlider.h"
 #include "widgets/graphs/CPixmapMeter.h"
 
 #include <QDataStream>
@@ -10,7 +12,7 @@
 
 namespace {
 
-const EffectKind kAllKinds[] = {kHall, kRoom, kPlate, kVorn80, kVorn80s, kVorn70, kVorn70s, kEqualiser};
+const EffectKind kAllKinds[] = {kHall, kRoom, kPlate, kVorn80, kVorn80s, kVorn70, kVorn70s, kEqualiser, kTapeDeck};
 
 struct EffectFamily : EffectTest {
     /// Gives every effect parameter of the unit a value of its own, so that another unit's cannot pass for it.
@@ -80,7 +82,16 @@ TEST_F(EffectFamily, TheReverbsNumberTheirUnitsAgainInEachKind)
     EXPECT_EQ(open(AddOnIds::kReverbAddOn, 0), nullptr);
 }
 
-struct EffectWindow : EffectFamily, testing::WithParamInterface<EffectKind> {};
+struct EffectWindow : EffectFamily, testing::WithParamInterface<EffectKind> {
+    template <typename Control>
+    void expectValuesOfUnit(QWidget* window, int unit)
+    {
+        for (const Control* control : window->findChildren<Control*>()) {
+            EXPECT_EQ(control->channel, unit - 1) << qPrintable(control->objectName());
+            EXPECT_EQ(control->value(), readValue(memory(), *control)) << qPrintable(control->objectName());
+        }
+    }
+};
 
 TEST_P(EffectWindow, IsLockedToItsUnitAndShowsItsValues)
 {
@@ -93,10 +104,8 @@ TEST_P(EffectWindow, IsLockedToItsUnitAndShowsItsValues)
         ASSERT_TRUE(window) << "unit " << unit;
         const QString caption = QString("%1 [Unit %2] [Locked]").arg(kind.caption).arg(unit);
         EXPECT_EQ(window->windowTitle(), caption);
-        for (const CDial* dial : window->findChildren<CDial*>()) {
-            EXPECT_EQ(dial->channel, unit - 1) << qPrintable(dial->objectName());
-            EXPECT_EQ(dial->value(), readValue(memory(), *dial)) << qPrintable(dial->objectName());
-        }
+        expectValuesOfUnit<CDial>(window, unit);
+        expectValuesOfUnit<CTextSlider>(window, unit);
         const auto meters = window->findChildren<CPixmapMeter*>();
         EXPECT_TRUE(waitUntil([&] {
             return std::ranges::any_of(meters, [](const CPixmapMeter* meter) { return meter->currentSubImage() > 0; });
@@ -106,7 +115,7 @@ TEST_P(EffectWindow, IsLockedToItsUnitAndShowsItsValues)
     QWidget* window = activeEditor();
     ASSERT_EQ(addOn(kind)->SelectEditorItem(window, 3), S_OK);
     EXPECT_EQ(window->windowTitle(), QString("%1 [Unit 8] [Locked]").arg(kind.caption));
-    EXPECT_EQ(window->findChild<CDial*>()->channel, 2);
+    EXPECT_EQ(window->findChild<CSimpleNotifier*>()->channel, 2);
     EXPECT_EQ(addOn(kind)->SelectEditorItem(window, 0), E_FAIL);
     EXPECT_EQ(addOn(kind)->SelectEditorItem(nullptr, 1), E_FAIL);
 }

@@ -3,6 +3,7 @@
 #include "addons/common/AddOnIds.h"
 #include "memapi/IMemAPIxtnd.h"
 #include "tests/support/EditorTest.h"
+#include "widgets/controls/COnOffButton.h"
 
 #include <QMdiSubWindow>
 #include <QTest>
@@ -68,6 +69,10 @@ protected:
         ASSERT_TRUE(widget);
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
         settle();
+        // A switch takes no new press for a moment after a release.
+        if (const auto* button = qobject_cast<COnOffButton*>(widget)) {
+            EXPECT_TRUE(waitUntil([button] { return !button->isClicked(); }));
+        }
     }
 
     static QMdiSubWindow* frameOf(const QWidget* editor)
