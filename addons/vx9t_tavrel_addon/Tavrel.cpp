@@ -41,20 +41,20 @@ struct Dial {
 };
 
 constexpr Dial kLeftDials[] = {
-    {"farLeftDial", "FEkEffect/kEffectParam2", -105, "TVVoB_L", {16, 96}, "lHighDisplay_2_2", false},
-    {"leftTopDial", "FEkEffect/kEffectParam3", -109, "TVVoS_LHigh", {80, 72}, "lHighDisplay", false},
-    {"bottomLeftDial", "FEkEffect/kEffectParam4", -113, "TVVoS_LBias", {80, 142}, "lHighDisplay_2", true},
+    {"farLeftDial", "FEkEffect/kEffectParam2", -105, "TVVoB_L", {16, 104}, "lHighDisplay_2_2", false},
+    {"leftTopDial", "FEkEffect/kEffectParam3", -109, "TVVoS_LHigh", {80, 84}, "lHighDisplay", false},
+    {"bottomLeftDial", "FEkEffect/kEffectParam4", -113, "TVVoS_LBias", {80, 150}, "lHighDisplay_2", true},
 };
 constexpr Dial kRightDials[] = {
-    {"farRightDial", "FEkEffect/kEffectParam6", -106, "TVVoB_R", {473, 96}, "lHighDisplay_2_2_2_2_2_2", false},
-    {"rightTopDial", "FEkEffect/kEffectParam7", -110, "TVVoS_RHigh", {417, 72}, "lHighDisplay_2_2_2_2_2", false},
-    {"lowDial", "FEkEffect/kEffectParam8", -114, "TVVoS_RLow", {417, 142}, "lHighDisplay_2_2_2_2", false},
+    {"farRightDial", "FEkEffect/kEffectParam6", -106, "TVVoB_R", {473, 104}, "lHighDisplay_2_2_2_2_2_2", false},
+    {"rightTopDial", "FEkEffect/kEffectParam7", -110, "TVVoS_RHigh", {417, 84}, "lHighDisplay_2_2_2_2_2", false},
+    {"lowDial", "FEkEffect/kEffectParam8", -114, "TVVoS_RLow", {417, 150}, "lHighDisplay_2_2_2_2", false},
 };
 constexpr Dial kVuAdjust{
     "vuAdjustDial", "FEkBackupEffect/kEffectVUAdjust", -10, "TVVoS_VUad", {313, 84}, "lHighDisplay_2_2_2", true};
 
-constexpr QPoint kLeftMenu{14, 46};
-constexpr QPoint kRightMenu{406, 46};
+constexpr QPoint kLeftMenu{14, 54};
+constexpr QPoint kRightMenu{406, 54};
 constexpr QPoint kLeftSwitcher{146, 46};
 constexpr QPoint kLeftVu{146, 70};
 constexpr QPoint kRightVu{266, 70};
