@@ -128,7 +128,7 @@ QL774::QL774() : m_defaultTimer(new QTimer(this))
 
     m_closeBar = Form::add<CHotspotLabel>(this, "closeBarLabel",
                                           {0, kWindow.height() - kBarHeight, kWindow.width(), kBarHeight});
-    m_closeBar->setPixmap(form.loadImage("veqClosedBar"));
+    m_closeBar->setcombinedImage(form.loadImage("veqClosedBar"));
     m_closeBar->setHotSpot({(kWindow.width() - kHotspotWidth) / 2, 0, kHotspotWidth, kBarHeight});
     connect(m_closeBar, &CHotspotLabel::hotspotClicked, this, &QL774::handleCloseBar);
     setWindowTitle("Equalizer774");
