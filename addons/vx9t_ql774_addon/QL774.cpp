@@ -1,5 +1,6 @@
 #include "addons/vx9t_ql774_addon/QL774.h"
 
+#include "addons/common/effects/EffectNames.h"
 #include "addons/common/forms/PictureControls.h"
 #include "memapi/IMemAPI.h"
 #include "utilities/Theme.h"
@@ -94,17 +95,12 @@ constexpr int kTypeParameter = 27;
 constexpr int kLevelMeterSteps = 12;
 constexpr int kLevelMeterTable = 1120;
 
-QString parameter(int number)
-{
-    return QStringLiteral("FEkEffect/kEffectParam%1").arg(number);
-}
-
 /// A dial with its label centred below it.
 CDial* addControl(QWidget* parent, const Control& row, QPoint knob)
 {
     const Form::Builder form(kImagePrefix);
-    CDial* dial =
-        Form::addKnob(form, parent, {row.name, parameter(row.parameter), row.table, row.image, row.positions}, knob);
+    CDial* dial = Form::addKnob(
+        form, parent, {row.name, EffectNames::parameter(row.parameter), row.table, row.image, row.positions}, knob);
     if (row.positions == kGainPositions)
         dial->setdisabledImageIndex(kGainPositions - 1);
     if (qstrlen(row.label) == 0)
@@ -159,7 +155,7 @@ void QL774::buildBands(QWidget* background)
         }
         const auto& [name, image] = kBandSwitches[column];
         switches.push_back(Form::addButton(form, background, name, {x + kKnobInColumn - 6, kSwitchY}, image, 4,
-                                           parameter(4 * column + 4)));
+                                           EffectNames::parameter(4 * column + 4)));
     }
     // The undo record of a flat: the types and Qs, the switches; the levels and the type follow.
     m_flatRecord = {qs[0], qs[1], qs[2], qs[3], qs[4], qs[5]};
@@ -184,11 +180,12 @@ void QL774::buildLevels(QWidget* background)
         {"LevelMeterR", "FEkMeterEffectRaw/kMeterVU2", "VEQLevelMeter_R", kLevelMeterSteps, kLevelMeterTable},
         kRightMeter);
 
-    m_type = Form::addButton(form, background, "typeToggle", kType, "VEQTypeSWOn", 2, parameter(kTypeParameter));
+    m_type = Form::addButton(form, background, "typeToggle", kType, "VEQTypeSWOn", 2,
+                             EffectNames::parameter(kTypeParameter));
     m_type->setToggleButton(false);
     m_flatRecord.push_back(m_type);
     m_driveClean = Form::addButton(form, background, "driveCleanToggle", kDriveClean, "VEQTypeLEDOn", 2,
-                                   parameter(kTypeParameter));
+                                   EffectNames::parameter(kTypeParameter));
     // It shows the type; the type button changes it.
     m_driveClean->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(m_type, &COnOffButton::clicked, this, &QL774::typeButtonPushed);

@@ -1,5 +1,6 @@
 #include "addons/vx9t_reverb_addon/ReverbForm.h"
 
+#include "addons/common/effects/EffectNames.h"
 #include "addons/common/forms/PictureControls.h"
 #include "memapi/CSimpleNotifier.h"
 #include "utilities/Theme.h"
@@ -162,7 +163,7 @@ void ReverbForm::buildParameters(QWidget* page)
             slider->setRangeDiv(1);
             slider->setValueLabel({});
         }
-        slider->setNamedAddress(QStringLiteral("FEkEffect/kEffectParam%1").arg(row.parameter));
+        slider->setNamedAddress(EffectNames::parameter(row.parameter));
         Form::setTextColour(slider, Theme::kText);
         QPalette colours = slider->palette();
         colours.setColor(QPalette::Window, Theme::kWell);

@@ -14,10 +14,15 @@ AddressTableEntry s_table[] = {
 
 } // namespace
 
-int read(IMemAPI& memory, Entry entry, int unit)
+void resolveEffectNameTable(IMemAPI& memory)
 {
     if (s_table[0].element == -1)
         memory.MAPI_resolveAddressTable(s_table);
+}
+
+int read(IMemAPI& memory, Entry entry, int unit)
+{
+    resolveEffectNameTable(memory);
     const AddressTableEntry& row = s_table[entry];
     return memory.MAPI_getValue(row.element, row.parameter, short(unit), 0, nullptr);
 }

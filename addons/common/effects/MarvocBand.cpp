@@ -1,5 +1,6 @@
 #include "addons/common/effects/MarvocBand.h"
 
+#include "addons/common/effects/EffectNames.h"
 #include "addons/common/effects/TEffectForm.h"
 #include "memapi/IMemAPI.h"
 #include "widgets/controls/CRadioButton.h"
@@ -39,11 +40,6 @@ constexpr Dial kDials[] = {
 constexpr const char* kRadioNames[] = {"Push_10Radio", "Push_20Radio", "GRRadio", "OffRadio"};
 constexpr const char* kRadioImages[] = {"MarvocPush-6", "MarvocPush-16", "MarvocGR", "MarvocOFF"};
 
-QString parameter(int number)
-{
-    return QStringLiteral("FEkEffect/kEffectParam%1").arg(number);
-}
-
 } // namespace
 
 MarvocBand::MarvocBand(TEffectForm& form, const QString& bandName, int top, const QString& image, const Row& row)
@@ -59,7 +55,7 @@ MarvocBand::MarvocBand(TEffectForm& form, const QString& bandName, int top, cons
         constexpr int kAutoParameter = 5;
         Form::addButton(builder, band, "mrvcp_" + QString(name) + row.suffix,
                         {row.dialX + (index + 1) * row.dialPitch, kSwitchY}, picture, 3,
-                        parameter(row.firstParameter + kAutoParameter + index));
+                        EffectNames::parameter(row.firstParameter + kAutoParameter + index));
         ++index;
     }
     for (const MeterSet& set : row.meters) {
@@ -84,11 +80,11 @@ void MarvocBand::addDials(QLabel* band, const Row& row) const
         const QString kind = QString::fromLatin1(dial.name);
         const QString image = "MarvocVo_" + kind.left(1).toUpper() + kind.mid(1);
         const int x = row.dialX + index++ * row.dialPitch;
-        CDial* knob =
-            Form::addKnob(builder, band,
-                          {"mrvcp_" + kind + "Dial" + row.suffix, parameter(row.firstParameter + dial.parameterOffset),
-                           dial.table < 0 ? 0 : row.tables[dial.table], image, dial.positions},
-                          {x, kKnobY});
+        CDial* knob = Form::addKnob(builder, band,
+                                    {"mrvcp_" + kind + "Dial" + row.suffix,
+                                     EffectNames::parameter(row.firstParameter + dial.parameterOffset),
+                                     dial.table < 0 ? 0 : row.tables[dial.table], image, dial.positions},
+                                    {x, kKnobY});
         if (dial.table < 0)
             continue;
         CLabelDisplay* label = Form::addValueLabel(band, "mrvcp_" + kind + "Label" + row.suffix,

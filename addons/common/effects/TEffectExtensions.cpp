@@ -56,6 +56,7 @@ HRESULT TEffectExtensions::SetMemAPI(IMemAPI* memory)
     takeMemAPI(memory);
     m_form.setMemory(memory);
     m_extension = extension;
+    EffectNames::resolveEffectNameTable(*memory);
     const QByteArray name = m_form.objectName().toLatin1();
     HRESULT err = S_OK;
     m_effectType = extension->MAPI_effectType(name.constData(), nullptr, &err);

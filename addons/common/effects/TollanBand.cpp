@@ -1,5 +1,6 @@
 #include "addons/common/effects/TollanBand.h"
 
+#include "addons/common/effects/EffectNames.h"
 #include "widgets/graphs/CPixmapMeter.h"
 
 namespace TollanBand {
@@ -31,11 +32,6 @@ constexpr Dial kDials[] = {
     {"threshold", 0, 1, 0}, {"attack", 2, 3, 2}, {"release", 3, 4, 3}, {"ratio", 4, 5, 4}, {"output", 5, 2, 5},
 };
 
-QString parameter(int number)
-{
-    return QStringLiteral("FEkEffect/kEffectParam%1").arg(number);
-}
-
 int columnX(int column)
 {
     return kFirstColumn + column * kColumnPitch;
@@ -45,11 +41,11 @@ void addDial(const Form::Builder& form, QWidget* band, const Row& row, const Dia
 {
     const QString kind = QString::fromLatin1(dial.name);
     const int x = columnX(dial.column);
-    CDial* knob =
-        Form::addKnob(form, band,
-                      {"tollan_" + kind + "Dial" + row.suffix, parameter(row.firstParameter + dial.parameterOffset),
-                       row.tableBase - dial.tableOffset, kind, kKnobPositions},
-                      {x + (kLabel.width() - Form::kKnobSize.width()) / 2, kKnobY});
+    CDial* knob = Form::addKnob(form, band,
+                                {"tollan_" + kind + "Dial" + row.suffix,
+                                 EffectNames::parameter(row.firstParameter + dial.parameterOffset),
+                                 row.tableBase - dial.tableOffset, kind, kKnobPositions},
+                                {x + (kLabel.width() - Form::kKnobSize.width()) / 2, kKnobY});
     CLabelDisplay* label = Form::addValueLabel(band, "tollan_" + kind + "Label" + row.suffix,
                                                {QPoint(x, kLabelY), kLabel}, Qt::white, kLabelGround);
     label->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
@@ -86,15 +82,15 @@ Controls build(QWidget* window, const QString& bandName, int top, const QString&
     const QPoint knee(columnX(kKneeColumn), 0);
     Controls controls{
         form.addStateDisplay(band, row.kneeDisplay, knee + kDisplayInColumn, "knee", 3,
-                             parameter(row.firstParameter + 1)),
+                             EffectNames::parameter(row.firstParameter + 1)),
         addPushSwitch(form, band, "tollan_swKneeButton" + row.suffix, kKneeColumn),
     };
     if (!row.linkDisplay.isEmpty()) {
         constexpr int kLinkParameter = 13;
         controls.link = form.addStateDisplay(band, row.linkDisplay, QPoint(columnX(kLinkColumn), 0) + kDisplayInColumn,
-                                             "link", 2, parameter(kLinkParameter));
-        controls.linkButton =
-            addPushSwitch(form, band, "tollan_swLinkButton" + row.suffix, kLinkColumn, parameter(kLinkParameter));
+                                             "link", 2, EffectNames::parameter(kLinkParameter));
+        controls.linkButton = addPushSwitch(form, band, "tollan_swLinkButton" + row.suffix, kLinkColumn,
+                                            EffectNames::parameter(kLinkParameter));
     }
     return controls;
 }
