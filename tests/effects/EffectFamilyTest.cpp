@@ -124,13 +124,16 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EffectWindow, testing::ValuesIn(kAllKinds));
 
 TEST_F(EffectFamily, AWindowGoesWhenItsUnitStopsRunningItsEffect)
 {
-    QPointer<QWidget> window = openEffect(kVorn70, 3);
+    QPointer<QWidget> room = openEffect(kRoom, 3);
     QPointer<QWidget> other = openEffect(kVorn70, 4);
-    ASSERT_TRUE(window && other);
-    QPointer<QMdiSubWindow> frame = frameOf(window);
-    load(kVorn70s, 3);
-    EXPECT_TRUE(waitUntil([&] { return !window && !frame; }));
-    EXPECT_TRUE(other);
+    ASSERT_TRUE(room && other);
+    QPointer<QMdiSubWindow> frame = frameOf(room);
+    QPointer<QWidget> hall = openEffect(kHall, 3);
+    EXPECT_TRUE(waitUntil([&] { return !room && !frame; }));
+    ASSERT_TRUE(hall);
+    settle();
+    EXPECT_TRUE(hall && other);
+    EXPECT_EQ(hall->windowTitle(), "LUMERA Hall [Unit 3] [Locked]");
 
     set("kEffect/kEffectUtility", 3, 0);
     EXPECT_TRUE(waitUntil([&] { return !other; })) << "A unit without its utility keeps its window";
