@@ -303,6 +303,8 @@ void Tavrel::setPlaybackSpeed(bool full)
 
 void Tavrel::readRecordState()
 {
+    if (!memory())
+        return;
     handleRecord(EffectNames::read(*memory(), EffectNames::kEffectVUType, unit()) != 0);
 }
 

@@ -80,6 +80,6 @@ HRESULT TEffectAddOn::SelectEditorItem(QWidget* window, int item)
     const int unit = m_family.windows.size() > 1 ? (item - 1) % kUnits + 1 : item;
     if (unit < 1 || unit > kUnits)
         return E_FAIL;
-    effectWindow->selectUnit(unit);
+    effectWindow->selectUnit(*memory(), unit);
     return S_OK;
 }

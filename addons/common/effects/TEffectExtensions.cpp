@@ -68,10 +68,10 @@ HRESULT TEffectExtensions::SetMemAPI(IMemAPI* memory)
     return S_OK;
 }
 
-void TEffectExtensions::selectUnit(int unit)
+void TEffectExtensions::selectUnit(IMemAPI& memory, int unit)
 {
     m_form.setUnit(unit - 1);
-    memApi()->MAPI_bindChannel(&m_form, unit - 1);
+    memory.MAPI_bindChannel(&m_form, unit - 1);
     m_form.refreshAfterBind();
     lockToUnit(unit);
 }

@@ -15,8 +15,9 @@ public:
     HRESULT RestorePrivateData(const QVariant* in) override;
     HRESULT SetMemAPI(IMemAPI* memory) override;
 
-    /// Binds the window to unit 1-8, lets the form follow the binding, and locks the caption at the first time.
-    void selectUnit(int unit);
+    /// Binds the window to unit 1-8, lets the form follow the binding, and locks the caption at the first time. The
+    /// memory is the add-on's: a window whose own connection failed is bound all the same.
+    void selectUnit(IMemAPI& memory, int unit);
     /// The caption gains the unit 1-8 once; later selections change only the binding.
     void lockToUnit(int unit);
 
