@@ -2,6 +2,7 @@
 // docs/adding-an-add-on.md, which the program does not load, joins them too.
 
 #include "genericeditor/TEditorRecord.h"
+#include "memapi/IMemAPIxtnd.h"
 #include "memapi/TMemProxy.h"
 #include "platform/com/ComPtr.h"
 #include "tests/console/Cells.h"
@@ -126,6 +127,7 @@ protected:
     {
         for (const Editor& editor : installedEditors(m_component)) {
             SCOPED_TRACE(qPrintable(editor.name));
+            runEffectOf(editor);
             markAsSaved();
             const std::vector<int> before = storedValues(memory());
             openAndClose(editor, editor.name + pictureSuffix);
@@ -135,6 +137,27 @@ protected:
     }
 
 private:
+    /// An effect editor stays open only on a unit that runs its effect, so the unit is given that first.
+    void runEffectOf(const Editor& editor)
+    {
+        constexpr short kEffectElement = 114;
+        constexpr short kEffectTypeParameter = 10;
+        constexpr short kUnits = 8;
+        constexpr int kEffectCodes = 54;
+        for (short unit = 0; unit < kUnits; ++unit) {
+            for (int code = 0; code < kEffectCodes; ++code) {
+                QUuid addOn;
+                int entry = 0;
+                memory().MAPI_getAssociatedEditor(kEffectElement, kEffectTypeParameter, unit, code, addOn, entry);
+                if (addOn == editor.addOnId && entry == editor.index) {
+                    dynamic_cast<IMemAPIxtnd&>(memory()).MAPI_requestEffectType(code + 1, unit);
+                    settle();
+                    return;
+                }
+            }
+        }
+    }
+
     void markAsSaved()
     {
         QBuffer file;
