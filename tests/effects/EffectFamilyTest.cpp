@@ -2,12 +2,15 @@
 #include "interfaces/IGenericEditorPluginInterface.h"
 #include "memapi/CSimpleNotifier.h"
 #include "memapi/MemoryAccess.h"
+#include "platform/com/ComPtr.h"
 #include "tests/effects/EffectTest.h"
 #include "widgets/controls/CDial.h"
 #include "widgets/controls/CTextSlider.h"
 #include "widgets/graphs/CPixmapMeter.h"
 
 #include <QDataStream>
+#include <QDir>
+#include <QLibrary>
 #include <QPointer>
 
 namespace {
@@ -65,6 +68,33 @@ TEST_F(EffectFamily, TheConsoleNamesTheEntryOfEveryTypeOnEveryUnit)
         const int entries = addOn(kind)->GetEditorCount(nullptr);
         EXPECT_EQ(addOn(kind)->GetEditorInfo(entries + 1, nullptr), nullptr) << kind.objectName;
     }
+}
+
+TEST_F(EffectFamily, WithoutTheConsoleOnlyTheReverbsMakeNoWindow)
+{
+    const QDir folder = QFileInfo(EditorSession::installedComponent()).dir().filePath("Plugins");
+    const auto addOnOf = [&folder](const char* library) {
+        const auto factory =
+            reinterpret_cast<decltype(&vx9t_factory)>(QLibrary::resolve(folder.filePath(library), "vx9t_factory"));
+        EXPECT_TRUE(factory) << library;
+        return ComPtr<IGenericEditorPluginInterface>::adopt(factory ? factory() : nullptr);
+    };
+    // Never initialised, so without a memory.
+    const auto reverb = addOnOf("vx9t_reverb_addon.dll");
+    ASSERT_TRUE(reverb);
+    HRESULT result = S_OK;
+    EXPECT_EQ(reverb->CreateEditor(1, &result), nullptr);
+    EXPECT_EQ(result, E_FAIL);
+    QWidget foreign;
+    EXPECT_EQ(reverb->GetEditorExtensions(&foreign, &result), nullptr);
+    EXPECT_EQ(result, E_UNEXPECTED);
+
+    const auto compressor = addOnOf("vx9t_tollans_addon.dll");
+    ASSERT_TRUE(compressor);
+    const std::unique_ptr<QWidget> window(compressor->CreateEditor(1, &result));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(result, S_OK);
+    EXPECT_EQ(compressor->SelectEditorItem(window.get(), 1), E_FAIL) << "There is no memory to bind it to";
 }
 
 TEST_F(EffectFamily, TheReverbsNumberTheirUnitsAgainInEachKind)

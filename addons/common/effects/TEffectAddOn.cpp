@@ -53,6 +53,13 @@ EditorDescriptor* TEffectAddOn::GetEditorInfo(int index, HRESULT* err)
     return record;
 }
 
+QWidget* TEffectAddOn::CreateEditor(int index, HRESULT* err)
+{
+    QWidget* window = TAddOn::CreateEditor(index, nullptr);
+    setError(err, yesOrNo(window));
+    return window;
+}
+
 IEditorExtensions* TEffectAddOn::GetEditorExtensions(QWidget* window, HRESULT* err)
 {
     auto* extensions = dynamic_cast<IEditorExtensions*>(window);

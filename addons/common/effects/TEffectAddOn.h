@@ -35,6 +35,8 @@ public:
 
     HRESULT Initialise(IMemAPI* memory, IClientServices* services) override;
     EditorDescriptor* GetEditorInfo(int index, HRESULT* err) override;
+    /// E_FAIL without a window, which is what the reverbs make without the console.
+    QWidget* CreateEditor(int index, HRESULT* err) override;
     IEditorExtensions* GetEditorExtensions(QWidget* window, HRESULT* err) override;
     HRESULT SelectEditorItem(QWidget* window, int item) override;
 
