@@ -49,6 +49,13 @@ inline constexpr Kind kStereoOuts{4, kMatrices.end(), kBoundField, kPartnerField
 inline constexpr Kind kDcas{8, -1, kBoundField};
 inline constexpr int kOverallCount = kStereoOuts.end();
 
+/// The number, from 0, under which input `index` is shown. In pair mode the channels of a pair are neighbours, one from
+/// each half of the inputs, so that the inputs read 1, 25, 2, 26 ...
+constexpr int shownInputNumber(int index, bool pairMode)
+{
+    return pairMode ? index / 2 + index % 2 * (kInputs.count / 2) : index;
+}
+
 /// A run of the overall channel indexes whose cells are in elements of their own. A named address has one
 /// alternative for each part, and the channel of a cell counts from the part's first index.
 struct Part {

@@ -7,8 +7,6 @@ namespace {
 constexpr int kInputGroupSize = 8;
 constexpr int kMixGroupSize = 12;
 constexpr int kStereoInputCount = Channels::kStereoInputs.strips();
-/// In pair mode neighbours are this many channel numbers apart.
-constexpr int kPairDistance = Channels::kInputs.count / 2;
 
 /// The channels of the group that `channel` belongs to.
 QStringList neighbours(int channel, bool pairMode)
@@ -23,7 +21,7 @@ QStringList neighbours(int channel, bool pairMode)
     if (kind == kInputChannel) {
         const int first = channel / kInputGroupSize * kInputGroupSize;
         for (int index = first; index < first + kInputGroupSize; ++index)
-            addRun("CH", pairMode ? index / 2 + index % 2 * kPairDistance : index, 1);
+            addRun("CH", Channels::shownInputNumber(index, pairMode), 1);
     } else if (kind & kInputSide) {
         for (int number = 1; number <= kStereoInputCount; ++number)
             names << QStringLiteral("STIN%1L").arg(number) << QStringLiteral("STIN%1R").arg(number);
