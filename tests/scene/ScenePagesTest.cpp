@@ -118,6 +118,7 @@ TEST_F(ScenePagesTest, ALayoutReopensOnItsPageAfterAskingTheSceneMemory)
     closeScene();
     EXPECT_TRUE(m_scene);
     EXPECT_EQ(note("asked"), "1");
+    qApp->setProperty("refuse", false);
 }
 
 class SceneWithoutPagesTest : public SceneTest {
@@ -125,7 +126,7 @@ protected:
     void SetUp() override { withPages(false); }
 };
 
-TEST_F(SceneWithoutPagesTest, PagesWithoutTheirEditorsSayso)
+TEST_F(SceneWithoutPagesTest, PagesWithoutTheirEditorsSaySo)
 {
     openScene("Recall Safe");
     EXPECT_EQ(tab(), kRecallSafe);
