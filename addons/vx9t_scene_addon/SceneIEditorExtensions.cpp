@@ -25,7 +25,7 @@ HRESULT SceneIEditorExtensions::SetMemAPI(IMemAPI* memory)
 {
     if (!takeMemAPI(memory))
         return S_OK;
-    followCell(this, *memory, kPairModeAddress, 0, &Scene::handle_VerticalChange);
+    followCell(this, *memory, kPairModeAddress, -1, &Scene::handle_VerticalChange);
     memory->MAPI_bindChannel(this, 0);
     postInitialize();
     return S_OK;
