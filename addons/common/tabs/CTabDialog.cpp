@@ -1,0 +1,132 @@
+#include "addons/common/tabs/CTabDialog.h"
+
+#include "addons/common/tabs/EmbeddedEditor.h"
+#include "addons/common/tabs/ShowPageAction.h"
+#include "widgets/controls/CTKTabWidget.h"
+
+#include <QGridLayout>
+#include <QStackedWidget>
+
+namespace NSTabCommon {
+namespace {
+
+constexpr QColor kBackground{67, 68, 78};
+constexpr QColor kCurrentTab{255, 255, 255};
+constexpr QColor kOtherTabs{0, 0, 0};
+constexpr int kMargin = 11;
+constexpr int kSpacing = 6;
+
+void setBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Window, colour);
+    widget->setPalette(colours);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+CTabDialog::CTabDialog(int pageCount, IClientServices* services, const Geometry& geometry, bool deferred,
+                       QWidget* parent, const char* name)
+    : QWidget(parent), m_capacity(pageCount), m_services(services), m_deferred(deferred)
+{
+    m_pages.reserve(pageCount);
+    if (name) {
+        setObjectName(QLatin1StringView(name));
+        setWindowTitle(objectName());
+    }
+    auto* layout = new QGridLayout(this);
+    layout->setObjectName(QStringLiteral("MeterWindowLayout"));
+    layout->setContentsMargins(QMargins() + kMargin);
+    layout->setSpacing(kSpacing);
+    setBackground(this, kBackground);
+
+    m_tabs = new CTKTabWidget(this, "TabWidget");
+    setBackground(m_tabs, kBackground);
+    m_tabs->setTabBGColour(kBackground);
+    m_tabs->setEnblFontColor(kCurrentTab);
+    m_tabs->setDisablFontColor(kOtherTabs);
+    m_tabs->setTitleString({});
+    m_tabs->setTabWidth(geometry.tabWidth);
+    m_tabs->setAnchor(true);
+    m_tabs->setWidgetStackAnchor(true);
+
+    m_stack = new QStackedWidget(m_tabs);
+    m_stack->setObjectName(QStringLiteral("pageStack"));
+    m_stack->setGeometry(geometry.stack);
+    setBackground(m_stack, kBackground);
+    layout->addWidget(m_tabs, 0, 0);
+    setMinimumSize(geometry.minimum);
+
+    connect(m_tabs, &CTKTabWidget::tabChanged, this, &CTabDialog::tabChanged);
+}
+
+void CTabDialog::addPage(const K_GUID& id, const QString& title)
+{
+    if (pageCount() >= m_capacity)
+        return;
+    const int k = pageCount();
+    auto* page = new QWidget(m_stack);
+    page->setObjectName(QStringLiteral("page%1").arg(k));
+    m_stack->addWidget(page);
+    const QString titles = m_tabs->titleString();
+    m_tabs->setTitleString(titles.isEmpty() ? title : titles + ';' + title);
+    m_pages.push_back({id, page, false});
+}
+
+QVariant CTabDialog::currentPage() const
+{
+    return m_tabs->tabId();
+}
+
+bool CTabDialog::setCurrentPage(const QVariant& page)
+{
+    bool isInt = false;
+    const int index = page.toInt(&isInt);
+    if (page.typeId() != QMetaType::Int || !isInt || index < 0 || index >= pageCount())
+        return false;
+    m_tabs->changeTab(index);
+    return true;
+}
+
+void CTabDialog::setDisabledTabColour(const QColor& colour)
+{
+    m_tabs->setDisablFontColor(colour);
+}
+
+void CTabDialog::showPage(int n)
+{
+    if (n >= 0) {
+        ShowPageAction::post(*this, n);
+        return;
+    }
+    const int k = ~n;
+    if (k >= pageCount())
+        return;
+    if (!m_pages[k].loaded)
+        load(m_pages[k]);
+    // The switch made here asks for nothing more: two requests pending would otherwise re-queue each other.
+    const bool outer = std::exchange(m_switching, true);
+    m_tabs->changeTab(k);
+    m_switching = outer;
+}
+
+void CTabDialog::tabChanged(int index)
+{
+    if (index < 0 || index >= pageCount())
+        return;
+    // An immediate window loads the page before it shows it; a deferred one shows it and asks for it later.
+    if (!m_deferred && !m_switching)
+        showPage(~index);
+    m_stack->setCurrentIndex(index);
+    if (m_deferred && !m_switching)
+        showPage(index);
+}
+
+void CTabDialog::load(tabDialogInfo& info)
+{
+    if (m_services && embedEditor(*m_services, info.id, *info.page, kBackground))
+        info.loaded = true;
+}
+
+} // namespace NSTabCommon

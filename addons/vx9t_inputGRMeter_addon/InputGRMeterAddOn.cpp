@@ -1,0 +1,39 @@
+#include "addons/common/meters/MeterIds.h"
+#include "addons/common/meters/TMeterPageAddOn.h"
+
+namespace {
+
+constexpr EditorEntry kEntries[] = {{.caption = "input GR Meter"}};
+
+constexpr MeterPairRow kPairs[] = {
+    {.origin = {59, 204}, .pair = "kInputPair/kPair", .firstChannel = 0, .strip = "vx9t_metr_bak_ch_pair1.png"},
+    {.origin = {59, 368}, .pair = "kInputPair/kPair", .firstChannel = 24, .strip = "vx9t_metr_bak_ch_pair2.png"},
+};
+
+const MeterPageRow kPage{
+    .objectName = "InputGRMeter",
+    .formName = "inputGRMeter",
+    .innerName = "input_gr",
+    .baseName = "ingr_base",
+    .background = "vx9t_metr_bak_ingr.png",
+    .size = {704, 577},
+    .reduction = true,
+    .cellPrefix = "ingr_",
+    .origin = {59, 81},
+    .rowPitch = 164,
+    .columns = MeterColumns::inputReductions,
+    .pairs = kPairs,
+    .modes = true,
+    .compPlace = {230, 26},
+    .gatePlace = {290, 26},
+    .titlePlace = {59, 27},
+};
+
+class inputGRMeterAddOn : public TMeterPageAddOn {
+public:
+    inputGRMeterAddOn() : TMeterPageAddOn("inputGRMeterAddOn", AddOnIds::kInputGRMeterAddOn, kEntries, kPage) {}
+};
+
+} // namespace
+
+VX9T_ADD_ON(inputGRMeterAddOn)

@@ -1,0 +1,47 @@
+#include "addons/vx9t_meter_addon/MeterIEditorExtensions.h"
+
+#include "addons/common/meters/MeterIds.h"
+#include "addons/vx9t_meter_addon/MeterPages.h"
+
+namespace {
+
+constexpr NSTabCommon::CTabDialog::Geometry kGeometry{
+    .stack = {19, 42, 710, 530},
+    .tabWidth = 116,
+    .minimum = {711, 601},
+};
+constexpr QSize kSize{763, 663};
+constexpr QColor kOtherTabs{170, 170, 170};
+
+} // namespace
+
+MeterIEditorExtensions::MeterIEditorExtensions(IGenericEditorPluginInterface* addOn, IClientServices* services)
+    : CTabDialog(int(std::size(kMeterPages)), services, kGeometry, true, nullptr, "Meter"), TEditorExtensions(addOn)
+{
+    for (const MeterPage& page : kMeterPages)
+        addPage(page.id, QLatin1StringView(page.title));
+    setFixedSize(kSize);
+    setDisabledTabColour(kOtherTabs);
+}
+
+HRESULT MeterIEditorExtensions::SavePrivateData(QVariant* out)
+{
+    if (!out)
+        return E_FAIL;
+    *out = currentPage();
+    return S_OK;
+}
+
+HRESULT MeterIEditorExtensions::RestorePrivateData(const QVariant* in)
+{
+    if (!in)
+        return E_FAIL;
+    setCurrentPage(*in);
+    return S_OK;
+}
+
+HRESULT MeterIEditorExtensions::SetMemAPI(IMemAPI* memory)
+{
+    takeMemAPI(memory);
+    return S_OK;
+}
