@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr EditorEntry kEntries[] = {{.caption = "input GR Meter"}};
+constexpr EditorEntry kEntries[] = {{.caption = "input GR Meter", .flags = kPageFlags}};
 
 constexpr MeterPairRow kPairs[] = {
     {.origin = {59, 204}, .pair = "kInputPair/kPair", .firstChannel = 0, .strip = "vx9t_metr_bak_ch_pair1.png"},

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr EditorEntry kEntries[] = {{.caption = "input Meter"}};
+constexpr EditorEntry kEntries[] = {{.caption = "input Meter", .flags = kPageFlags}};
 
 // The number strips under the two rows of channels, with a heart on each odd and even pair.
 constexpr MeterPairRow kPairs[] = {

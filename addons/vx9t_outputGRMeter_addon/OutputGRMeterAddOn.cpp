@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr EditorEntry kEntries[] = {{.caption = "output GR Meter"}};
+constexpr EditorEntry kEntries[] = {{.caption = "output GR Meter", .flags = kPageFlags}};
 
 constexpr MeterPairRow kPairs[] = {
     {.origin = {78, 204}, .cells = 12, .pair = "kMixPair/kPair"},

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr EditorEntry kEntries[] = {{.caption = "output Meter"}};
+constexpr EditorEntry kEntries[] = {{.caption = "output Meter", .flags = kPageFlags}};
 
 // A heart under each odd and even pair of the mixes, and of the matrices.
 constexpr MeterPairRow kPairs[] = {

@@ -3,6 +3,10 @@
 #include "addons/common/TAddOn.h"
 #include "addons/common/meters/TMeterPage.h"
 
+/// Not single-instance: each meter window opens pages of its own, where the host would otherwise hand it those of
+/// another, still alive, and take them from that window.
+inline constexpr uint16_t kPageFlags = 0;
+
 /// The add-on of a meter page: one entry without a menu item, which the meter window opens as a page.
 class TMeterPageAddOn : public TAddOn {
 public:
