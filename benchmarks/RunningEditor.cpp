@@ -49,6 +49,16 @@ QWidget& RunningEditor::open(const char* name)
     return *editor;
 }
 
+QWidget& RunningEditor::open(const QUuid& addOnId)
+{
+    QWidget* editor = nullptr;
+    m_session->site().editorServices()->OpenEditor(addOnId, 1, &editor, nullptr, true);
+    if (!editor)
+        qFatal("%s does not open", qPrintable(addOnId.toString()));
+    settle();
+    return *editor;
+}
+
 QWidgetList RunningEditor::openSideBySide(std::span<const char* const> names)
 {
     m_window->showNormal();
@@ -56,7 +66,21 @@ QWidgetList RunningEditor::openSideBySide(std::span<const char* const> names)
     QWidgetList editors;
     for (const char* name : names)
         editors << &open(name);
+    return placeSideBySide(editors);
+}
 
+QWidgetList RunningEditor::openSideBySide(std::span<const QUuid> addOnIds)
+{
+    m_window->showNormal();
+    m_session->site().editorServices()->CloseEditorWindow(nullptr);
+    QWidgetList editors;
+    for (const QUuid& id : addOnIds)
+        editors << &open(id);
+    return placeSideBySide(editors);
+}
+
+QWidgetList RunningEditor::placeSideBySide(const QWidgetList& editors)
+{
     QRect taken;
     for (QWidget* editor : editors) {
         editor->parentWidget()->move(taken.width(), 0);

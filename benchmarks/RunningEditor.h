@@ -25,8 +25,11 @@ public:
 
     /// Returns when the window has been painted with its values.
     QWidget& open(const char* name);
+    /// Editor 1 of that add-on, also of one without a menu item.
+    QWidget& open(const QUuid& addOnId);
     /// Also widens the program's window, beyond the screen if need be, until no editor is covered or cut off.
     QWidgetList openSideBySide(std::span<const char* const> names);
+    QWidgetList openSideBySide(std::span<const QUuid> addOnIds);
     /// Deletes an editor, which closing would only hide.
     void destroy(QWidget& editor);
     void waitUntilOnline();
@@ -34,6 +37,7 @@ public:
     void settle();
 
 private:
+    QWidgetList placeSideBySide(const QWidgetList& editors);
     bool isQuiet();
 
     std::unique_ptr<EditorSession> m_session;

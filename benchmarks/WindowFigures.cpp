@@ -1,10 +1,12 @@
 // How fast the windows of the running program answer. Each time ends when the paint has been flushed.
+#include "addons/common/meters/MeterIds.h"
 #include "benchmarks/Figure.h"
 #include "benchmarks/PaintWatcher.h"
 #include "benchmarks/PlainWidgets.h"
 #include "benchmarks/RunningEditor.h"
 #include "console/PelmarIMemAPI.h"
 #include "widgets/controls/CFader.h"
+#include "widgets/controls/CTKTabWidget.h"
 #include "widgets/graphs/CMeter.h"
 
 #include <QMdiArea>
@@ -19,6 +21,8 @@ using Address = IMemAPI::TSingleBaseAddress;
 using Values = std::vector<std::pair<Address, int>>;
 
 constexpr double kFrameAt60HzMs = 1000.0 / 60;
+// The levels, clip lamps and gain reductions of the four meter pages.
+constexpr qsizetype kAllMeterPages = 128 + 77 + 56 + 36;
 
 Address resolve(IMemAPI& memory, const QString& name)
 {
@@ -172,6 +176,77 @@ void meterFrame(benchmark::State& state)
         figure.add(millisecondsOf(frame), millisecondsOf(plainFrame));
 }
 BENCHMARK(meterFrame)->Name("one meter frame")->Iterations(500);
+
+/// Every meter gets a reading that differs from its last one.
+void feedAll(const QList<TBoundMeter*>& meters, bool loud)
+{
+    const int level = MeterScales::codeOfDb(loud ? 0 : -30);
+    const uint8_t high = level >> 7;
+    const uint8_t low = level & 0x7F;
+    const std::array reading{high, low, high, low};
+    for (TBoundMeter* meter : meters)
+        meter->process(reading.data(), kValueChanged, 0);
+    QCoreApplication::processEvents();
+}
+
+/// With all four pages loaded in the meter window, a frame of all their meters paints those of the shown tab only.
+void expectShownPageOnly(RunningEditor& editor)
+{
+    constexpr const char* kItems[] = {"INPUT METER", "OUTPUT METER", "INPUT GR", "OUTPUT GR"};
+    constexpr int kShownTab = 1;
+    QWidget* meters = nullptr;
+    for (const char* item : kItems)
+        meters = &editor.open(item);
+    editor.open(kItems[kShownTab]);
+    const QList all = meters->findChildren<TBoundMeter*>();
+    const QList shown = meters->findChild<QWidget*>(QString("page%1").arg(kShownTab))->findChildren<TBoundMeter*>();
+    if (all.size() != kAllMeterPages || meters->findChild<CTKTabWidget*>()->tabId() != kShownTab)
+        qFatal("The meter window holds %lld meters on tab %d", all.size(), meters->findChild<CTKTabWidget*>()->tabId());
+    qsizetype elsewhere = 0;
+    const PaintWatcher watcher(
+        [&](QWidget& widget) { elsewhere += !shown.contains(&widget) && all.contains(&widget); });
+    expectPainted(shown.size(), [&] { feedAll(all, true); });
+    if (elsewhere)
+        qFatal("%lld meters of hidden pages were painted", elsewhere);
+}
+
+void meterPagesFrame(benchmark::State& state)
+{
+    constexpr QUuid kPages[] = {AddOnIds::kInputMeterAddOn, AddOnIds::kOutputMeterAddOn, AddOnIds::kInputGRMeterAddOn,
+                                AddOnIds::kOutputGRMeterAddOn};
+    RunningEditor editor;
+    // One fed reading ends the console's own.
+    dynamic_cast<PelmarIMemAPI&>(editor.memory()).feedMeter({}, 0, 0);
+    editor.waitUntilOnline();
+    expectShownPageOnly(editor);
+
+    const QList meters = shownIn<TBoundMeter>(editor.openSideBySide(kPages));
+    if (meters.size() != kAllMeterPages)
+        qFatal("The pages show %lld meters", meters.size());
+    QWidget plainWindow;
+    plainWindow.resize(editor.window().size());
+    const QPixmap picture = plainPicture(plainWindow.size());
+    QWidgetList plain;
+    for (const QWidget* meter : meters)
+        plain << new PlainWidget(&plainWindow, {meter->mapTo(&editor.window(), QPoint()), meter->size()}, picture);
+    plainWindow.show();
+    editor.settle();
+
+    bool loud = false;
+    const auto frame = [&] { feedAll(meters, loud = !loud); };
+    const auto plainFrame = [&] {
+        for (QWidget* widget : plain)
+            widget->update();
+        QCoreApplication::processEvents();
+    };
+    frame();
+    expectPainted(meters.size(), frame);
+
+    Figure figure(state, "ms", 2);
+    for (auto _ : state)
+        figure.add(millisecondsOf(frame), millisecondsOf(plainFrame));
+}
+BENCHMARK(meterPagesFrame)->Name("one frame of all meter pages")->Iterations(200);
 
 void switchChannel(benchmark::State& state)
 {
