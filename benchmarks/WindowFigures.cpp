@@ -1,5 +1,5 @@
 // How fast the windows of the running program answer. Each time ends when the paint has been flushed.
-#include "addons/common/meters/MeterIds.h"
+#include "addons/common/AddOnIds.h"
 #include "benchmarks/Figure.h"
 #include "benchmarks/PaintWatcher.h"
 #include "benchmarks/PlainWidgets.h"

@@ -1,5 +1,5 @@
+#include "addons/common/AddOnIds.h"
 #include "addons/common/meters/MeterAddresses.h"
-#include "addons/common/meters/MeterIds.h"
 #include "addons/common/meters/TMeterPageAddOn.h"
 
 namespace {

@@ -44,7 +44,7 @@ public:
     HRESULT SelectEditorItem(QWidget* window, int item) override
     {
         auto* meters = qobject_cast<MeterIEditorExtensions*>(window);
-        if (!meters)
+        if (!meters || !entry(item))
             return E_FAIL;
         meters->showPage(item - 1);
         return S_OK;

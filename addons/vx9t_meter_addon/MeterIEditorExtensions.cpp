@@ -1,6 +1,6 @@
 #include "addons/vx9t_meter_addon/MeterIEditorExtensions.h"
 
-#include "addons/common/meters/MeterIds.h"
+#include "addons/common/AddOnIds.h"
 #include "addons/vx9t_meter_addon/MeterPages.h"
 
 namespace {

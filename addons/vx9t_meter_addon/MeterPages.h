@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addons/common/meters/MeterIds.h"
+#include "addons/common/AddOnIds.h"
 
 /// A tab of the meter window, and the add-on whose page it shows.
 struct MeterPage {

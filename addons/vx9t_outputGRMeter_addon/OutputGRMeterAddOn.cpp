@@ -1,4 +1,4 @@
-#include "addons/common/meters/MeterIds.h"
+#include "addons/common/AddOnIds.h"
 #include "addons/common/meters/TMeterPageAddOn.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "addons/common/Channels.h"
 #include "addons/common/meters/MeterAddresses.h"
 #include "addons/common/meters/MeterColumn.h"
 
@@ -7,6 +8,7 @@ namespace {
 using namespace MeterAddresses;
 using Kind = MeterPointKind;
 
+// Columns in a row of channels, as on the desk.
 constexpr int kRowLength = 24;
 constexpr int kPitch = 25;
 // Every eighth column of a row of channels leaves a gap of this much.
@@ -14,15 +16,15 @@ constexpr int kBlockGap = 8;
 constexpr int kBlock = 8;
 
 // The third input row holds the stereo inputs and effect returns as pairs.
-constexpr int kFirstStereoInput = 48;
+constexpr int kFirstStereoInput = Channels::kStereoInputs.first;
 constexpr int kPairedPitch = 30;
 constexpr int kPairGap = 10;
 constexpr int kEffectReturnGap = 71;
-constexpr int kStereoInputs = 8;
+constexpr int kStereoInputs = Channels::kStereoInputs.count;
 
-constexpr int kMixes = 24;
-constexpr int kMatrices = 8;
-constexpr int kStereos = 4;
+constexpr int kMixes = Channels::kMixes.count;
+constexpr int kMatrices = Channels::kMatrices.count;
+constexpr int kStereos = Channels::kStereoOuts.count;
 constexpr int kMonitors = 3;
 constexpr int kCues = 2;
 // Where the sections of the second output row begin.
@@ -67,7 +69,7 @@ const char* inputClip(int i, int* channel)
 const std::vector<MeterColumn>& inputMeters()
 {
     static const std::vector<MeterColumn> columns = [] {
-        constexpr int kInputs = 64;
+        constexpr int kInputs = Channels::kEffectReturns.end();
         std::vector<MeterColumn> result;
         for (int i = 0; i < kInputs; ++i) {
             MeterColumn column = inputColumn(i, Kind::Input, kInputLevels);
@@ -82,7 +84,7 @@ const std::vector<MeterColumn>& inputMeters()
 const std::vector<MeterColumn>& inputReductions()
 {
     static const std::vector<MeterColumn> columns = [] {
-        constexpr int kReductions = 56;
+        constexpr int kReductions = Channels::kStereoInputs.end();
         std::vector<MeterColumn> result;
         for (int i = 0; i < kReductions; ++i) {
             MeterColumn column = inputColumn(i, Kind::Reduction, kInputReductions);
