@@ -129,20 +129,21 @@ void openWindow(benchmark::State& state)
 }
 BENCHMARK(openWindow)->Name("open CH 1-24")->Iterations(21);
 
-void meterFrame(benchmark::State& state)
+/// Every meter gets a reading that differs from its last one.
+void feedAll(const QList<TBoundMeter*>& meters, bool loud)
 {
-    RunningEditor editor;
-    const QList meters = shownIn<TBoundMeter>(editor.openSideBySide(RunningEditor::kInputWindows));
-    IMemAPI& memory = editor.memory();
-    // A lamp moves only while its gate or compressor is on and the editor online.
-    for (const char* name : {"00kInputGate/kGateOn", "00kInputComp/kCompOn"}) {
-        for (Address on = resolve(memory, name); writeValue(memory, on, 1) == S_OK;)
-            ++on.channel;
-    }
-    // One fed reading ends the console's own.
-    dynamic_cast<PelmarIMemAPI&>(memory).feedMeter({}, 0, 0);
-    editor.waitUntilOnline();
+    const int level = MeterScales::codeOfDb(loud ? 0 : -30);
+    const uint8_t high = level >> 7;
+    const uint8_t low = level & 0x7F;
+    const std::array reading{high, low, high, low};
+    for (TBoundMeter* meter : meters)
+        meter->process(reading.data(), kValueChanged, 0);
+    QCoreApplication::processEvents();
+}
 
+/// Frames of these meters, each beside one of plain widgets in the same places.
+void measureMeterFrames(benchmark::State& state, RunningEditor& editor, const QList<TBoundMeter*>& meters)
+{
     QWidget plainWindow;
     plainWindow.resize(editor.window().size());
     const QPixmap picture = plainPicture(plainWindow.size());
@@ -153,16 +154,7 @@ void meterFrame(benchmark::State& state)
     editor.settle();
 
     bool loud = false;
-    const auto frame = [&] {
-        loud = !loud;
-        const int level = MeterScales::codeOfDb(loud ? 0 : -30);
-        const uint8_t high = level >> 7;
-        const uint8_t low = level & 0x7F;
-        const std::array reading{high, low, high, low};
-        for (TBoundMeter* meter : meters)
-            meter->process(reading.data(), kValueChanged, 0);
-        QCoreApplication::processEvents();
-    };
+    const auto frame = [&] { feedAll(meters, loud = !loud); };
     const auto plainFrame = [&] {
         for (QWidget* widget : plain)
             widget->update();
@@ -175,19 +167,28 @@ void meterFrame(benchmark::State& state)
     for (auto _ : state)
         figure.add(millisecondsOf(frame), millisecondsOf(plainFrame));
 }
-BENCHMARK(meterFrame)->Name("one meter frame")->Iterations(500);
 
-/// Every meter gets a reading that differs from its last one.
-void feedAll(const QList<TBoundMeter*>& meters, bool loud)
+/// One fed reading ends the console's own.
+void stopOwnReadings(RunningEditor& editor)
 {
-    const int level = MeterScales::codeOfDb(loud ? 0 : -30);
-    const uint8_t high = level >> 7;
-    const uint8_t low = level & 0x7F;
-    const std::array reading{high, low, high, low};
-    for (TBoundMeter* meter : meters)
-        meter->process(reading.data(), kValueChanged, 0);
-    QCoreApplication::processEvents();
+    dynamic_cast<PelmarIMemAPI&>(editor.memory()).feedMeter({}, 0, 0);
+    editor.waitUntilOnline();
 }
+
+void meterFrame(benchmark::State& state)
+{
+    RunningEditor editor;
+    const QList meters = shownIn<TBoundMeter>(editor.openSideBySide(RunningEditor::kInputWindows));
+    IMemAPI& memory = editor.memory();
+    // A lamp moves only while its gate or compressor is on and the editor online.
+    for (const char* name : {"00kInputGate/kGateOn", "00kInputComp/kCompOn"}) {
+        for (Address on = resolve(memory, name); writeValue(memory, on, 1) == S_OK;)
+            ++on.channel;
+    }
+    stopOwnReadings(editor);
+    measureMeterFrames(state, editor, meters);
+}
+BENCHMARK(meterFrame)->Name("one meter frame")->Iterations(500);
 
 /// With all four pages loaded in the meter window, a frame of all their meters paints those of the shown tab only.
 void expectShownPageOnly(RunningEditor& editor)
@@ -215,36 +216,12 @@ void meterPagesFrame(benchmark::State& state)
     constexpr QUuid kPages[] = {AddOnIds::kInputMeterAddOn, AddOnIds::kOutputMeterAddOn, AddOnIds::kInputGRMeterAddOn,
                                 AddOnIds::kOutputGRMeterAddOn};
     RunningEditor editor;
-    // One fed reading ends the console's own.
-    dynamic_cast<PelmarIMemAPI&>(editor.memory()).feedMeter({}, 0, 0);
-    editor.waitUntilOnline();
+    stopOwnReadings(editor);
     expectShownPageOnly(editor);
-
     const QList meters = shownIn<TBoundMeter>(editor.openSideBySide(kPages));
     if (meters.size() != kAllMeterPages)
         qFatal("The pages show %lld meters", meters.size());
-    QWidget plainWindow;
-    plainWindow.resize(editor.window().size());
-    const QPixmap picture = plainPicture(plainWindow.size());
-    QWidgetList plain;
-    for (const QWidget* meter : meters)
-        plain << new PlainWidget(&plainWindow, {meter->mapTo(&editor.window(), QPoint()), meter->size()}, picture);
-    plainWindow.show();
-    editor.settle();
-
-    bool loud = false;
-    const auto frame = [&] { feedAll(meters, loud = !loud); };
-    const auto plainFrame = [&] {
-        for (QWidget* widget : plain)
-            widget->update();
-        QCoreApplication::processEvents();
-    };
-    frame();
-    expectPainted(meters.size(), frame);
-
-    Figure figure(state, "ms", 2);
-    for (auto _ : state)
-        figure.add(millisecondsOf(frame), millisecondsOf(plainFrame));
+    measureMeterFrames(state, editor, meters);
 }
 BENCHMARK(meterPagesFrame)->Name("one frame of all meter pages")->Iterations(200);
 

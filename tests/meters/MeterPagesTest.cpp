@@ -119,6 +119,8 @@ TEST_F(MeterPagesTest, FaderLabelsShowTheFaderWithoutItsUnit)
         settle();
         EXPECT_EQ(label(*inputColumns[2]).text(), faderText(memory(), value)) << value;
         EXPECT_EQ(label(*outputColumns[25]).text(), faderText(memory(), value)) << value;
+        const CLabelDisplay& shown = label(*inputColumns[2]);
+        EXPECT_LE(shown.fontMetrics().horizontalAdvance(shown.text()), shown.width()) << qPrintable(shown.text());
     }
     for (int column = 36; column < 41; ++column)
         EXPECT_EQ(label(*outputColumns[column]).text(), "") << column;
