@@ -3,8 +3,10 @@
 #include "memapi/MemoryAccess.h"
 #include "memapi/ValueTable.h"
 #include "tests/meters/MeterWindowFixture.h"
+#include "tests/support/Input.h"
 #include "tests/support/Meters.h"
 #include "tests/support/Waiting.h"
+#include "widgets/controls/CFader.h"
 #include "widgets/controls/CLabelDisplay.h"
 #include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/CTKTabWidget.h"
@@ -107,6 +109,29 @@ TEST_F(MeterPagesTest, AReadingMovesItsColumnAtItsPointAndAnOverLightsOnlyItsLam
     EXPECT_TRUE(waitUntil([&] { return isLit(*clip(*inputColumns[2])); }));
     for (int column : {1, 3, 26, 50})
         EXPECT_FALSE(isLit(*clip(*inputColumns[column]))) << column;
+}
+
+TEST_F(MeterPagesTest, PullingAFaderDownInAStripLowersItsMeterAfterTheFaderOnly)
+{
+    constexpr int kPreFader = 2;
+    constexpr int kPostFader = 3;
+    constexpr int kNominal = 823;
+    QFrame& ch3 = *columns(page(kInputs))[2];
+    set("kInputFader/kFader", 2, kNominal);
+    set("kSetupMeterSetup/kMeterSetupInpPoint", 0, kPostFader);
+    waitUntilOnline();
+    EXPECT_TRUE(waitUntil([&] { return isLit(level(ch3)); }));
+
+    QWidget& strips = *choose("Windows/INPUT CH/CH 1-24");
+    auto& fader = *strips.findChild<QWidget*>("ChannelStrip3")->findChild<CFader*>("fadFader");
+    drag(fader, {fader.sliderRect().center(), {fader.width() / 2, fader.height() - 1}});
+    settle();
+    EXPECT_LT(get("kInputFader/kFader", 2), kNominal);
+    EXPECT_EQ(label(ch3).text(), faderText(memory(), get("kInputFader/kFader", 2)));
+    EXPECT_TRUE(waitUntil([&] { return !isLit(level(ch3)); })) << "a fader at its foot passes nothing";
+
+    set("kSetupMeterSetup/kMeterSetupInpPoint", 0, kPreFader);
+    EXPECT_TRUE(waitUntil([&] { return isLit(level(ch3)); })) << "before the fader";
 }
 
 TEST_F(MeterPagesTest, FaderLabelsShowTheFaderWithoutItsUnit)

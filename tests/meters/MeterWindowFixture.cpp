@@ -6,6 +6,8 @@
 
 #include <QFrame>
 
+#include <cstring>
+
 QWidget& MeterWindowFixture::choosePage(int tab)
 {
     QWidget* meters = choose(kItems[tab]);
@@ -56,7 +58,12 @@ CLabelDisplay& MeterWindowFixture::label(QFrame& column)
     return *column.findChild<CLabelDisplay*>();
 }
 
-bool MeterWindowFixture::isLit(CMeter& meter)
+int MeterWindowFixture::litRows(CMeter& meter)
 {
-    return meter.grab().toImage() != meter.meterBgndImage().toImage().convertToFormat(meter.grab().toImage().format());
+    const QImage shown = meter.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage unlit = meter.meterBgndImage().toImage().convertToFormat(QImage::Format_RGB32);
+    int rows = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        rows += std::memcmp(shown.constScanLine(y), unlit.constScanLine(y), shown.bytesPerLine()) != 0;
+    return rows;
 }

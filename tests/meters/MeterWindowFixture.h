@@ -29,6 +29,7 @@ protected:
     /// Null where the column has none.
     static CMeter* clip(QFrame& column);
     static CLabelDisplay& label(QFrame& column);
-    /// Whether the meter shows anything but its unlit picture.
-    static bool isLit(CMeter& meter);
+    /// The rows in which the meter shows anything but its unlit picture.
+    static int litRows(CMeter& meter);
+    static bool isLit(CMeter& meter) { return litRows(meter) > 0; }
 };
