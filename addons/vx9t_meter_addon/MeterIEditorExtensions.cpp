@@ -5,10 +5,15 @@
 
 namespace {
 
-constexpr NSTabCommon::CTabDialog::Geometry kGeometry{
+constexpr NSTabCommon::CTabDialog::Look kLook{
+    .layoutName = "MeterWindowLayout",
+    .stackName = "pageStack",
     .stack = {19, 42, 710, 530},
     .tabWidth = 116,
     .minimum = {711, 601},
+    .background = {67, 68, 78},
+    .anchorMarginBottom = 10,
+    .deferred = true,
 };
 constexpr QSize kSize{763, 663};
 constexpr QColor kOtherTabs{170, 170, 170};
@@ -16,7 +21,7 @@ constexpr QColor kOtherTabs{170, 170, 170};
 } // namespace
 
 MeterIEditorExtensions::MeterIEditorExtensions(IGenericEditorPluginInterface* addOn, IClientServices* services)
-    : CTabDialog(int(std::size(kMeterPages)), services, kGeometry, true, nullptr, "Meter"), TEditorExtensions(addOn)
+    : CTabDialog(int(std::size(kMeterPages)), services, kLook, nullptr, "Meter"), TEditorExtensions(addOn)
 {
     for (const MeterPage& page : kMeterPages)
         addPage(page.id, QLatin1StringView(page.title));

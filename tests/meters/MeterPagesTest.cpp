@@ -95,16 +95,22 @@ TEST_F(MeterPagesTest, AReadingMovesItsColumnAtItsPointAndAnOverLightsOnlyItsLam
     CMeter& ch3 = level(*inputColumns[2]);
     set("kSetupMeterSetup/kMeterSetupInpPoint", 0, 2);
     settle();
+    // The first reading fed ends the console's own, whose last may still be shown.
+    feed("02kMeterInputRaw/kMeterInPreFader", 0);
     feed("02kMeterInputRaw/kMeterInPostFader", kFullScale);
     settle();
     EXPECT_FALSE(isLit(ch3)) << "a post-fader reading at PRE FADER";
 
     set("kSetupMeterSetup/kMeterSetupInpPoint", 0, 3);
     settle();
+    feed("03kMeterInputRaw/kMeterInPostFader", 0);
     feed("02kMeterInputRaw/kMeterInPostFader", kFullScale);
     EXPECT_TRUE(waitUntil([&] { return isLit(ch3); }));
     EXPECT_FALSE(isLit(level(*inputColumns[3])));
 
+    for (const char* clip : {"01kMeterSigmaClip/kMeterInput1_24", "03kMeterSigmaClip/kMeterInput1_24",
+                             "02kMeterSigmaClip/kMeterInput25_48", "02kMeterSigmaClip/kMeterStIn_FxRtn"})
+        feed(clip, 0);
     feed("02kMeterSigmaClip/kMeterInput1_24", kOver);
     EXPECT_TRUE(waitUntil([&] { return isLit(*clip(*inputColumns[2])); }));
     for (int column : {1, 3, 26, 50})

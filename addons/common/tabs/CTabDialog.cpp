@@ -10,7 +10,6 @@
 namespace NSTabCommon {
 namespace {
 
-constexpr QColor kBackground{67, 68, 78};
 constexpr QColor kCurrentTab{255, 255, 255};
 constexpr QColor kOtherTabs{0, 0, 0};
 constexpr int kMargin = 11;
@@ -26,9 +25,9 @@ void setBackground(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-CTabDialog::CTabDialog(int pageCount, IClientServices* services, const Geometry& geometry, bool deferred,
-                       QWidget* parent, const char* name)
-    : QWidget(parent), m_capacity(pageCount), m_services(services), m_deferred(deferred)
+CTabDialog::CTabDialog(int pageCount, IClientServices* services, const Look& look, QWidget* parent, const char* name)
+    : QWidget(parent), m_capacity(pageCount), m_services(services), m_background(look.background),
+      m_deferred(look.deferred)
 {
     m_pages.reserve(pageCount);
     if (name) {
@@ -36,27 +35,28 @@ CTabDialog::CTabDialog(int pageCount, IClientServices* services, const Geometry&
         setWindowTitle(objectName());
     }
     auto* layout = new QGridLayout(this);
-    layout->setObjectName(QStringLiteral("MeterWindowLayout"));
+    layout->setObjectName(QLatin1StringView(look.layoutName));
     layout->setContentsMargins(QMargins() + kMargin);
     layout->setSpacing(kSpacing);
-    setBackground(this, kBackground);
+    setBackground(this, m_background);
 
     m_tabs = new CTKTabWidget(this, "TabWidget");
-    setBackground(m_tabs, kBackground);
-    m_tabs->setTabBGColour(kBackground);
+    setBackground(m_tabs, m_background);
+    m_tabs->setTabBGColour(m_background);
     m_tabs->setEnblFontColor(kCurrentTab);
     m_tabs->setDisablFontColor(kOtherTabs);
     m_tabs->setTitleString({});
-    m_tabs->setTabWidth(geometry.tabWidth);
+    m_tabs->setTabWidth(look.tabWidth);
+    m_tabs->setAnchorMarginBottom(look.anchorMarginBottom);
     m_tabs->setAnchor(true);
     m_tabs->setWidgetStackAnchor(true);
 
     m_stack = new QStackedWidget(m_tabs);
-    m_stack->setObjectName(QStringLiteral("pageStack"));
-    m_stack->setGeometry(geometry.stack);
-    setBackground(m_stack, kBackground);
+    m_stack->setObjectName(QLatin1StringView(look.stackName));
+    m_stack->setGeometry(look.stack);
+    setBackground(m_stack, m_background);
     layout->addWidget(m_tabs, 0, 0);
-    setMinimumSize(geometry.minimum);
+    setMinimumSize(look.minimum);
 
     connect(m_tabs, &CTKTabWidget::tabChanged, this, &CTabDialog::tabChanged);
 }
@@ -96,11 +96,11 @@ void CTabDialog::setDisabledTabColour(const QColor& colour)
 
 void CTabDialog::showPage(int n)
 {
-    if (n >= 0) {
+    if (n >= 0 && m_deferred) {
         ShowPageAction::post(*this, n);
         return;
     }
-    const int k = ~n;
+    const int k = n < 0 ? ~n : n;
     if (k >= pageCount())
         return;
     if (!m_pages[k].loaded)
@@ -125,7 +125,7 @@ void CTabDialog::tabChanged(int index)
 
 void CTabDialog::load(tabDialogInfo& info)
 {
-    if (m_services && embedEditor(*m_services, info.id, *info.page, kBackground))
+    if (m_services && embedEditor(*m_services, info.id, *info.page, m_background))
         info.loaded = true;
 }
 

@@ -26,14 +26,22 @@ class CTabDialog : public QWidget {
     Q_OBJECT
 
 public:
-    struct Geometry {
-        QRect stack; ///< where the page stack starts within the tab widget
+    /// What differs between the tab windows.
+    struct Look {
+        const char* layoutName = nullptr;
+        const char* stackName = nullptr;
+        QRect stack{}; ///< where the page stack starts within the tab widget
         int tabWidth = 0;
-        QSize minimum;
+        QSize minimum{};
+        QColor background{};
+        /// Between the tab widget's bottom and the window's.
+        int anchorMarginBottom = 0;
+        /// Whether a page is loaded on a later pass of the event loop, or at once.
+        bool deferred = false;
     };
 
-    CTabDialog(int pageCount, IClientServices* services, const Geometry& geometry, bool deferred,
-               QWidget* parent = nullptr, const char* name = nullptr);
+    CTabDialog(int pageCount, IClientServices* services, const Look& look, QWidget* parent = nullptr,
+               const char* name = nullptr);
 
     void addPage(const K_GUID& id, const QString& title);
     int pageCount() const { return int(m_pages.size()); }
@@ -47,7 +55,7 @@ public:
     void setDisabledTabColour(const QColor& colour);
 
 public slots:
-    /// n >= 0 asks for page n on a later pass of the event loop; n < 0 shows page ~n now.
+    /// n < 0 shows page ~n now; n >= 0 shows page n, on a later pass of the event loop in a deferred window.
     void showPage(int n);
 
 private:
@@ -59,6 +67,7 @@ private:
     QStackedWidget* m_stack;
     CTKTabWidget* m_tabs;
     IClientServices* const m_services;
+    const QColor m_background;
     const bool m_deferred;
     /// While showPage() switches the tab itself, which must not ask for the page again.
     bool m_switching = false;
