@@ -14,7 +14,10 @@
 #include "widgets/graphs/CMeter.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QTest>
+
+#include <cstring>
 
 namespace {
 
@@ -115,6 +118,43 @@ TEST_F(MeterPagesTest, AReadingMovesItsColumnAtItsPointAndAnOverLightsOnlyItsLam
     EXPECT_TRUE(waitUntil([&] { return isLit(*clip(*inputColumns[2])); }));
     for (int column : {1, 3, 26, 50})
         EXPECT_FALSE(isLit(*clip(*inputColumns[column]))) << column;
+}
+
+TEST_F(MeterPagesTest, WithPeakHoldTheMarkStaysAtTheHighestLevel)
+{
+    constexpr int kReadings = 12;
+    QWidget& inputs = page(kInputs);
+    QTest::mouseClick(inputs.findChild<COnOffButton*>("onoff_peakhold"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(get("kSetupMeterSetup/kMeterSetupPeakHold"), 1);
+    waitUntilOnline();
+
+    // The top lit row is the mark: from then on it may only rise.
+    CMeter& ch1 = level(*columns(inputs).front());
+    const auto topLitRow = [&] {
+        const QImage shown = ch1.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage unlit = ch1.meterBgndImage().toImage().convertToFormat(QImage::Format_RGB32);
+        int y = 0;
+        while (y < shown.height() &&
+               std::memcmp(shown.constScanLine(y), unlit.constScanLine(y), shown.bytesPerLine()) == 0)
+            ++y;
+        return y;
+    };
+    QImage last = ch1.grab().toImage();
+    const auto changed = [&] {
+        const QImage shown = ch1.grab().toImage();
+        return shown != std::exchange(last, shown);
+    };
+    // A reading taken before the switch may still be on its way.
+    constexpr int kStale = 2;
+    for (int reading = 0; reading < kStale; ++reading)
+        ASSERT_TRUE(waitUntil(changed));
+    int highest = topLitRow();
+    for (int reading = 0; reading < kReadings; ++reading) {
+        ASSERT_TRUE(waitUntil(changed));
+        EXPECT_LE(topLitRow(), highest) << "the mark fell";
+        highest = std::min(highest, topLitRow());
+    }
 }
 
 TEST_F(MeterPagesTest, PullingAFaderDownInAStripLowersItsMeterAfterTheFaderOnly)

@@ -2,7 +2,7 @@
 
 #include "addons/common/meters/MeterColumn.h"
 
-#include <QPointer>
+#include <QString>
 
 class CLabelDisplay;
 class CMeter;
