@@ -6,6 +6,7 @@
 #include "widgets/controls/CTKTabBar.h"
 #include "widgets/controls/CTKTabWidget.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -46,4 +47,18 @@ TEST_F(TabDialogTest, AnImmediateWindowLoadsAPageBeforeItIsShown)
     EXPECT_EQ(dialog.currentPage(), QVariant(0));
     EXPECT_EQ(editorsOn(dialog, 0).size(), 1);
     EXPECT_TRUE(editorOn(dialog, 0).isVisible());
+}
+
+TEST_F(TabDialogTest, ARequestForAPageOfAWindowThatHasGoneDoesNothing)
+{
+    NSTabCommon::CTabDialog::Look deferred = kImmediate;
+    deferred.deferred = true;
+    auto* dialog = new NSTabCommon::CTabDialog(1, &services(), deferred, nullptr, "tabs");
+    dialog->addPage(AddOnIds::kInputMeterAddOn, "IN");
+    dialog->showPage(0);
+    EXPECT_FALSE(dialog->pageInfo(0).loaded) << "not inside the call";
+    delete dialog;
+    settle();
+    const QWidgetList all = QApplication::allWidgets();
+    EXPECT_FALSE(std::ranges::count(all, "InputMeter", &QWidget::objectName)) << "an editor was opened for it";
 }
