@@ -4,6 +4,7 @@
 #include "platform/appserver/TMarshallEvent.h"
 #include "tests/meters/MeterWindowFixture.h"
 #include "tests/support/Meters.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/Waiting.h"
 #include "widgets/controls/CTKTabBar.h"
 #include "widgets/controls/CTKTabWidget.h"
@@ -41,8 +42,11 @@ TEST_F(MeterWindowTest, EachItemSwitchesTheOneWindowToItsPageLoadedOnce)
         EXPECT_EQ(tabs(*meters).tabId(), tab);
         EXPECT_TRUE(editorOn(*meters, tab).isVisible());
     }
-    for (int tab = 0; tab < 4; ++tab)
+    for (int tab = 0; tab < 4; ++tab) {
         EXPECT_EQ(editorsOn(*meters, tab).size(), 1);
+        choosePage(tab);
+        savePicture(*meters, QString("meters-%1").arg(tab + 1));
+    }
     // The pages are no windows of the workspace.
     EXPECT_EQ(std::ranges::count_if(editors(), [](QWidget* editor) { return editor->objectName() == "Meter"; }), 1);
     for (QWidget* editor : editors())
