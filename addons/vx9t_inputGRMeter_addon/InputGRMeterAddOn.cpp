@@ -29,7 +29,12 @@ const MeterPageRow kPage{
     .titlePlace = {59, 27},
 };
 
-class inputGRMeterAddOn : public TMeterPageAddOn {
+class inputGRMeterIEditorExtensions final : public TMeterPage {
+public:
+    using TMeterPage::TMeterPage;
+};
+
+class inputGRMeterAddOn : public TMeterPageAddOn<inputGRMeterIEditorExtensions> {
 public:
     inputGRMeterAddOn() : TMeterPageAddOn("inputGRMeterAddOn", AddOnIds::kInputGRMeterAddOn, kEntries, kPage) {}
 };

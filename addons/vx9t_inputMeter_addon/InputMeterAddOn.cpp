@@ -35,7 +35,12 @@ const MeterPageRow kPage{
     .popups = kPopups,
 };
 
-class inputMeterAddOn : public TMeterPageAddOn {
+class inputMeterIEditorExtensions final : public TMeterPage {
+public:
+    using TMeterPage::TMeterPage;
+};
+
+class inputMeterAddOn : public TMeterPageAddOn<inputMeterIEditorExtensions> {
 public:
     inputMeterAddOn() : TMeterPageAddOn("inputMeterAddOn", AddOnIds::kInputMeterAddOn, kEntries, kPage) {}
 };

@@ -25,7 +25,12 @@ const MeterPageRow kPage{
     .pairs = kPairs,
 };
 
-class outputGRMeterAddOn : public TMeterPageAddOn {
+class outputGRMeterIEditorExtensions final : public TMeterPage {
+public:
+    using TMeterPage::TMeterPage;
+};
+
+class outputGRMeterAddOn : public TMeterPageAddOn<outputGRMeterIEditorExtensions> {
 public:
     outputGRMeterAddOn() : TMeterPageAddOn("outputGRMeterAddOn", AddOnIds::kOutputGRMeterAddOn, kEntries, kPage) {}
 };

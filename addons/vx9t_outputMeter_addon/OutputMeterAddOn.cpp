@@ -40,7 +40,12 @@ const MeterPageRow kPage{
     .popups = kPopups,
 };
 
-class outputMeterAddOn : public TMeterPageAddOn {
+class outputMeterIEditorExtensions final : public TMeterPage {
+public:
+    using TMeterPage::TMeterPage;
+};
+
+class outputMeterAddOn : public TMeterPageAddOn<outputMeterIEditorExtensions> {
 public:
     outputMeterAddOn() : TMeterPageAddOn("outputMeterAddOn", AddOnIds::kOutputMeterAddOn, kEntries, kPage) {}
 };

@@ -128,7 +128,7 @@ TMeterPage::TMeterPage(IGenericEditorPluginInterface* addOn, const MeterPageRow&
     setWindowTitle(QStringLiteral("METER"));
     QWidget* base = buildBase();
     const std::vector<MeterColumn>& columns = row.columns();
-    m_cells.reserve(columns.size());
+    m_meterColumns.reserve(columns.size());
     for (size_t i = 0; i < columns.size(); ++i)
         addCell(base, columns[i], int(i));
     for (size_t layout = 0; layout < row.pairs.size(); ++layout)
@@ -192,7 +192,7 @@ void TMeterPage::addCell(QWidget* base, const MeterColumn& column, int index)
     cell.label->setFont(Theme::font(kLabelFont));
     setColours(cell.label, kLabelText, kLabelGround);
     cell.label->setAutoFillBackground(true);
-    m_cells.push_back(cell);
+    m_meterColumns.push_back(cell);
 }
 
 void TMeterPage::addPairs(QWidget* base, const MeterPairRow& pairs, int layout)
@@ -272,7 +272,7 @@ void TMeterPage::makeNotifiers(IMemAPI& memory)
     // The console reports each point once it is bound, which addresses the level meters.
     for (const MeterPopupRow& row : m_row.popups)
         CSimpleNotifier::Create(memory, this, QLatin1StringView(row.address), 0, pointSlot(row.kind));
-    for (const MeterCell& cell : m_cells) {
+    for (const MeterCell& cell : m_meterColumns) {
         if (!cell.column->fader || !cell.label)
             continue;
         const QString fader = meterChannelField(cell.column->channel) + QLatin1StringView(cell.column->fader);
@@ -285,22 +285,22 @@ void TMeterPage::postInitialize()
 {
     // Output gain reduction has one address a column, given once.
     if (m_row.reduction && !m_row.modes)
-        applyMeterPoint(memApi(), m_cells, 0, MeterPointKind::Reduction);
+        applyMeterPoint(memApi(), m_meterColumns, 0, MeterPointKind::Reduction);
 }
 
 void TMeterPage::handle_meterModeInputChange(int point)
 {
-    applyMeterPoint(memApi(), m_cells, point, MeterPointKind::Input);
+    applyMeterPoint(memApi(), m_meterColumns, point, MeterPointKind::Input);
 }
 
 void TMeterPage::handle_meterModeOutputChange(int point)
 {
-    applyMeterPoint(memApi(), m_cells, point, MeterPointKind::Output);
+    applyMeterPoint(memApi(), m_meterColumns, point, MeterPointKind::Output);
 }
 
 void TMeterPage::handle_meterModeCueChange(int point)
 {
-    applyMeterPoint(memApi(), m_cells, point, MeterPointKind::MonitorCue);
+    applyMeterPoint(memApi(), m_meterColumns, point, MeterPointKind::MonitorCue);
 }
 
 void TMeterPage::habdle_meterModeCompChange(int state)
@@ -332,7 +332,7 @@ void TMeterPage::changeMode(Mode pressed, int state)
     other->setOn(false);
     button->setOn(true);
     m_title->setValue(pressed);
-    applyMeterPoint(memApi(), m_cells, pressed, MeterPointKind::Reduction);
+    applyMeterPoint(memApi(), m_meterColumns, pressed, MeterPointKind::Reduction);
 }
 
 void TMeterPage::handle_faderValueChange(int value, CSimpleNotifier* notifier)

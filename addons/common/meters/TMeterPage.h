@@ -24,7 +24,8 @@ public:
     HRESULT SavePrivateData(QVariant*) override { return E_NOTIMPL; }
     HRESULT RestorePrivateData(const QVariant*) override { return E_NOTIMPL; }
 
-    std::span<const MeterCell> cells() const { return m_cells; }
+    /// In column order.
+    std::span<const MeterCell> meterColumns() const { return m_meterColumns; }
     const QList<QWidget*>& pairIndicators() const { return m_pairIndicators; }
 
 public slots:
@@ -48,7 +49,7 @@ private:
     void changeMode(Mode pressed, int state);
 
     const MeterPageRow& m_row;
-    std::vector<MeterCell> m_cells;
+    std::vector<MeterCell> m_meterColumns;
     QList<QWidget*> m_pairIndicators;
     Mode m_mode = Compressor;
     COnOffButton* m_comp = nullptr;

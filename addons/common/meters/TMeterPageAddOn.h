@@ -7,7 +7,9 @@
 /// another, still alive, and take them from that window.
 inline constexpr uint16_t kPageFlags = 0;
 
-/// The add-on of a meter page: one entry without a menu item, which the meter window opens as a page.
+/// The add-on of a meter page: one entry without a menu item, which the meter window opens as a page of the window
+/// class `Window`, a TMeterPage.
+template <typename Window>
 class TMeterPageAddOn : public TAddOn {
 public:
     TMeterPageAddOn(const char* className, const GUID& id, std::span<const EditorEntry> entries,
@@ -20,12 +22,11 @@ public:
     {
         if (err)
             *err = S_OK;
-        auto* page = dynamic_cast<TMeterPage*>(window);
-        return page && page->objectName() == QLatin1StringView(m_row.objectName) ? page : nullptr;
+        return dynamic_cast<Window*>(window);
     }
 
 protected:
-    QWidget* createWindow(int) override { return new TMeterPage(this, m_row); }
+    QWidget* createWindow(int) override { return new Window(this, m_row); }
 
 private:
     const MeterPageRow& m_row;
