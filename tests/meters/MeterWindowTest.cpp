@@ -8,6 +8,7 @@
 #include "tests/support/Waiting.h"
 #include "widgets/controls/CTKTabBar.h"
 #include "widgets/controls/CTKTabWidget.h"
+#include "widgets/graphs/CMeter.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -32,7 +33,12 @@ TEST_F(MeterWindowTest, EachItemSwitchesTheOneWindowToItsPageLoadedOnce)
     ASSERT_TRUE(meters);
     EXPECT_EQ(meters->windowTitle(), "Meter");
     EXPECT_EQ(tabs(*meters).tabId(), 0);
-    EXPECT_EQ(columns(editorOn(*meters, 0)).size(), 64);
+    const QList inputs = columns(editorOn(*meters, 0));
+    EXPECT_EQ(inputs.size(), 64);
+    waitUntilOnline();
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::all_of(inputs, [](QFrame* column) { return isLit(level(*column)); });
+    })) << "with the console's own signal every input moves";
     for (int tab = 1; tab < 4; ++tab)
         EXPECT_TRUE(editorsOn(*meters, tab).isEmpty()) << "page " << tab << " is loaded too early";
 
