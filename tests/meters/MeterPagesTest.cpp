@@ -190,8 +190,13 @@ TEST_F(MeterPagesTest, FaderLabelsShowTheFaderWithoutItsUnit)
         settle();
         EXPECT_EQ(label(*inputColumns[2]).text(), faderText(memory(), value)) << value;
         EXPECT_EQ(label(*outputColumns[25]).text(), faderText(memory(), value)) << value;
-        const CLabelDisplay& shown = label(*inputColumns[2]);
-        EXPECT_LE(shown.fontMetrics().horizontalAdvance(shown.text()), shown.width()) << qPrintable(shown.text());
+    }
+    // Every text of the fader's travel fits its label whole.
+    constexpr int kFaderTop = 1023;
+    const CLabelDisplay& shown = label(*inputColumns[2]);
+    for (int value = 0; value <= kFaderTop; ++value) {
+        const QString text = faderText(memory(), value);
+        ASSERT_LE(shown.fontMetrics().horizontalAdvance(text), shown.contentsRect().width()) << qPrintable(text);
     }
     for (int column = 36; column < 41; ++column)
         EXPECT_EQ(label(*outputColumns[column]).text(), "") << column;
