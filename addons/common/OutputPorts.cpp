@@ -4,17 +4,24 @@
 
 namespace NSPatchCommon {
 
+int portSource(IMemAPI& memory, const PortKind& kind, int port)
+{
+    for (const int element : {kind.inputSideElement, kind.outputSideElement}) {
+        const int source =
+            memory.MAPI_getValue(element, port % kind.portsPerUnit, port / kind.portsPerUnit, 0, nullptr);
+        if (source > 0)
+            return source;
+    }
+    return 0;
+}
+
 QString portUser(IMemAPI& memory, std::span<const PortRange> ranges, int value)
 {
     for (const auto& [kind, firstValue] : ranges) {
         const int port = value - firstValue;
         if (port < 0 || port >= kind.portCount())
             continue;
-        for (const int element : {kind.inputSideElement, kind.outputSideElement}) {
-            const int source =
-                memory.MAPI_getValue(element, port % kind.portsPerUnit, port / kind.portsPerUnit, 0, nullptr);
-            if (source <= 0)
-                continue;
+        if (const int source = portSource(memory, kind, port); source > 0) {
             const QString name = valueText(memory, kind.sourceTable, source);
             return name.isEmpty() ? QStringLiteral("NONE") : name;
         }

@@ -33,6 +33,9 @@ struct PortRange {
     int firstValue;
 };
 
+/// What feeds port `port` of the kind, from whichever side feeds it; 0 when it is free.
+int portSource(IMemAPI& memory, const PortKind& kind, int port);
+
 /// The name of what feeds the port that `value` stands for. Null when it is free or lies in none of the ranges.
 QString portUser(IMemAPI& memory, std::span<const PortRange> ranges, int value);
 

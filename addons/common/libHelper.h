@@ -16,6 +16,8 @@ enum LibraryKind : int {
     kCompLibrary = 4,
     kInputEqLibrary = 5,
     kOutputEqLibrary = 6,
+    kInputPatchLibrary = 7,
+    kOutputPatchLibrary = 8,
 };
 
 /// Makes a button open the library window on one kind of library. Without that add-on, nothing happens.

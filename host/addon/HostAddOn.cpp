@@ -1,4 +1,5 @@
 // The commands that the editor relies on but has no control for: undo, the confirmations and the choice of ports.
+#include "addons/common/AddOnIds.h"
 #include "addons/common/TAddOn.h"
 #include "host/IHostSetup.h"
 #include "interfaces/IClientServices.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr K_GUID kAddOnId{0x3E0B6C54, 0x91D7, 0x4F28, 0xB3, 0x6A, 0x7D, 0x14, 0xC9, 0x52, 0xE8, 0x0F};
 constexpr uint16_t kEditGroup = 100;
 constexpr uint16_t kOptionsGroup = 200;
+constexpr uint16_t kWindowsGroup = 300;
+constexpr uint16_t kFirstPatchOrder = 1001;
 
 /// A check item has the number of its preference as its item id.
 constexpr EditorEntry option(const char* menuPath, uint16_t order, PreferenceId preference, uint16_t flags = 0)
@@ -27,7 +30,29 @@ constexpr EditorEntry option(const char* menuPath, uint16_t order, PreferenceId 
             .itemId = preference};
 }
 
-enum Index { kUndo = 1, kRedo };
+/// Opens another add-on's window, whose entry has no menu item of its own.
+struct Opener {
+    const char* menuPath;
+    AddOnIds::Id addOn;
+};
+
+constexpr Opener kPatchWindows[] = {
+    {"&Windows[/]Patch[/]Input Patch", AddOnIds::kInputPatchAddOn},
+    {"&Windows[/]Patch[/]Input Insert Patch", AddOnIds::kInputInsertPatchAddOn},
+    {"&Windows[/]Patch[/]Output Insert Patch", AddOnIds::kOutputInsertPatchAddOn},
+    {"&Windows[/]Patch[/]Direct Out Patch", AddOnIds::kDirectOutPatchAddOn},
+    {"&Windows[/]Patch[/]Output Patch", AddOnIds::kOutputPatchAddOn},
+};
+
+constexpr EditorEntry opener(int index)
+{
+    return {.menuPath = kPatchWindows[index].menuPath,
+            .menuGroup = kWindowsGroup,
+            .menuOrder = uint16_t(kFirstPatchOrder + index),
+            .flags = EditorNoLock};
+}
+
+enum Index { kUndo = 1, kRedo, kFirstOpener = 8 };
 
 /// An edit command has its index as its item id.
 constexpr EditorEntry editCommand(const char* menuPath, Index index, const char* shortcut)
@@ -48,7 +73,13 @@ constexpr EditorEntry kEntries[] = {
     option("&Options[/]Confirm &Store", 3, PrefConfirmStore),
     option("&Options[/]Confirm &Recall", 4, PrefConfirmRecall),
     option("&Options[/]Attach Simulated &Desk", 5, PrefMidiInPort, EditorSeparatorBefore),
+    opener(0),
+    opener(1),
+    opener(2),
+    opener(3),
+    opener(4),
 };
+static_assert(std::size(kEntries) == kFirstOpener - 1 + std::size(kPatchWindows));
 
 class HostAddOn final : public TAddOn {
 public:
@@ -124,6 +155,9 @@ QWidget* HostAddOn::createWindow(int index)
 {
     if (index == kUndo || index == kRedo) {
         memory()->MAPI_performUndoRedo(index == kRedo);
+    } else if (index >= kFirstOpener) {
+        QWidget* window = nullptr;
+        services()->OpenEditor(kPatchWindows[index - kFirstOpener].addOn, 1, &window, nullptr, true);
     } else if (m_host) {
         const int preference = entry(index)->itemId;
         set(preference, !isOn(preference));

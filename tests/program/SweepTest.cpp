@@ -9,6 +9,7 @@
 #include "tests/support/EditorTest.h"
 #include "tests/support/Pictures.h"
 
+#include <QAbstractScrollArea>
 #include <QBuffer>
 #include <QDirIterator>
 #include <QLibrary>
@@ -85,10 +86,17 @@ void expectBound(const QWidget& window)
     EXPECT_GT(connected, 0);
 }
 
+/// The content of a scroll view may be larger than the view.
+bool isScrolled(const QWidget& control)
+{
+    const auto* view = qobject_cast<const QAbstractScrollArea*>(control.parentWidget()->parentWidget());
+    return view && view->viewport() == control.parentWidget();
+}
+
 void expectNothingCutOff(const QWidget& window)
 {
     for (const QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->isVisible() && dynamic_cast<const TMemProxy*>(control)) {
+        if (control->isVisible() && dynamic_cast<const TMemProxy*>(control) && !isScrolled(*control)) {
             EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry() - kImageBorder))
                 << qPrintable(pathOf(*control, window)) << " reaches out of its parent";
         }

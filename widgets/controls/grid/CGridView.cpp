@@ -14,8 +14,6 @@ constexpr int kThinLine = 1;
 constexpr int kThickLine = 2;
 constexpr int kThinnestCursor = 2;
 constexpr int kThickestCursor = 9;
-constexpr QColor kDisabledColour{200, 200, 200};
-constexpr QColor kLineColour{58, 58, 71};
 
 } // namespace
 
@@ -158,15 +156,15 @@ void CGridView::paintEvent(QPaintEvent* event)
 
 void CGridView::paintBackground(QPainter& painter, const QRect& area) const
 {
-    painter.fillRect(area, Qt::white);
+    painter.fillRect(area, kCellColour);
     for (const QRect& cells : m_disabledCells) {
         const QPoint first(m_columns.start(cells.left()), m_rows.start(cells.top()));
         const QPoint last(m_columns.start(cells.right() + 1) - 1, m_rows.start(cells.bottom() + 1) - 1);
         painter.fillRect(QRect(first, last), kDisabledColour);
     }
     if (m_hovered) {
-        painter.fillRect(rowBar(), Qt::red);
-        painter.fillRect(columnBar(), Qt::red);
+        painter.fillRect(rowBar(), kCursorColour);
+        painter.fillRect(columnBar(), kCursorColour);
     }
 }
 

@@ -1,0 +1,47 @@
+#include "addons/common/patch/PatchPortTable.h"
+#include "addons/common/patch/TPatchAddOn.h"
+
+namespace {
+
+using namespace NSPatchCommon;
+
+constexpr GUID kId{0x60689D89, 0x8CA3, 0x4A49, 0x93, 0xDB, 0x1F, 0xB8, 0xAE, 0xAE, 0x22, 0xD2};
+constexpr EditorEntry kEntries[] = {{.caption = "DirectOutPatch Editor", .flags = 0}};
+/// Port names count from 1.
+constexpr int kFirstPortName = 1;
+
+PatchPortTable ports("kPatchIn", {{kSlotOutputs, 37}, {kTwoTrackOutputs, 37}});
+
+constexpr PatchMatrixRow kMatrices[] = {{
+    .gridName = "directOutGrid",
+    .namedAddress = "FEkPatchInInput/kPatchIn",
+    .columns = PatchColumns::kDirectOuts,
+    .columnHeader = "bak_directout_upperframe",
+    .ports = &ports,
+    .question = {Table::DirectOutPorts, kFirstPortName},
+}};
+
+constexpr PatchWindowRow kWindow{
+    .caption = "Direct Out Patch",
+    .libraryKind = NSLibraryCommon::kInputPatchLibrary,
+    .side = TPatchRowHeader::InputSide,
+    .rows = 56,
+    .firstCellY = 0,
+    .corner = "bak_direct_corner",
+    .rowHeader = "bak_direct_row_headings",
+    .matrices = kMatrices,
+};
+
+class DirectOutPatchIEditorExtensions : public TPatchWindow {
+public:
+    explicit DirectOutPatchIEditorExtensions(IGenericEditorPluginInterface* addOn) : TPatchWindow(addOn, kWindow) {}
+};
+
+class DirectOutPatchAddOn : public TPatchAddOn<DirectOutPatchIEditorExtensions> {
+public:
+    DirectOutPatchAddOn() : TPatchAddOn("DirectOutPatchAddOn", kId, kEntries, kWindow.libraryKind) {}
+};
+
+} // namespace
+
+VX9T_ADD_ON(DirectOutPatchAddOn)

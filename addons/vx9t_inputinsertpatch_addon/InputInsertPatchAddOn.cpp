@@ -1,0 +1,56 @@
+#include "addons/common/patch/PatchPortTable.h"
+#include "addons/common/patch/TPatchAddOn.h"
+
+namespace {
+
+using namespace NSPatchCommon;
+
+constexpr GUID kId{0xD7B66394, 0x322B, 0x490E, 0xA0, 0x63, 0xC8, 0x8A, 0xE1, 0xE4, 0xD3, 0x6F};
+constexpr EditorEntry kEntries[] = {{.caption = "InputInsert Editor", .flags = 0}};
+/// Insert points and insert sources count the input channels from 1.
+constexpr int kFirstInsertName = 1;
+
+PatchPortTable sends("kPatchIn", {{kSlotOutputs, 93}, {kEffectInputs, 25}, {kGeqInputs, 1}, {kTwoTrackOutputs, 93}});
+
+constexpr PatchMatrixRow kMatrices[] = {
+    {
+        .gridName = "insertSendGrid",
+        .namedAddress = "FEkPatchInInput/kPatchIn",
+        .columns = PatchColumns::kInsertSends,
+        .columnHeader = "bak_inputinsert_l_upperframe",
+        .ports = &sends,
+        .question = {Table::InsertSendPorts, 1, PatchQuestion::RowReturnPatched},
+    },
+    {
+        .gridName = "insertReturnGrid",
+        .namedAddress = "FEkPatchInInsertInput/kPatchIn",
+        .columns = PatchColumns::kInsertReturns,
+        .columnHeader = "bak_inputinsert_r_upperframe",
+        .question = {Table::GeqSources, kFirstInsertName, PatchQuestion::GeqInputTaken},
+    },
+};
+
+constexpr PatchWindowRow kWindow{
+    .caption = "Input Insert Patch",
+    .libraryKind = NSLibraryCommon::kInputPatchLibrary,
+    .side = TPatchRowHeader::InputSide,
+    .rows = 56,
+    .firstCellY = 0,
+    .corner = "bak_direct_corner",
+    .rowHeader = "bak_direct_row_headings",
+    .matrices = kMatrices,
+};
+
+class InputInsertPatchIEditorExtensions : public TPatchWindow {
+public:
+    explicit InputInsertPatchIEditorExtensions(IGenericEditorPluginInterface* addOn) : TPatchWindow(addOn, kWindow) {}
+};
+
+class InputInsertPatchAddOn : public TPatchAddOn<InputInsertPatchIEditorExtensions> {
+public:
+    InputInsertPatchAddOn() : TPatchAddOn("InputInsertPatchAddOn", kId, kEntries, kWindow.libraryKind) {}
+};
+
+} // namespace
+
+VX9T_ADD_ON(InputInsertPatchAddOn)

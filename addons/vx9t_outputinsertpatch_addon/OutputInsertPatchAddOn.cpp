@@ -1,0 +1,57 @@
+#include "addons/common/patch/PatchPortTable.h"
+#include "addons/common/patch/TPatchAddOn.h"
+
+namespace {
+
+using namespace NSPatchCommon;
+
+constexpr GUID kId{0x7765F5C2, 0x7A8A, 0x4459, 0x91, 0x61, 0x8C, 0x22, 0x85, 0x13, 0xD0, 0xFA};
+constexpr EditorEntry kEntries[] = {{.caption = "OutputInsert Editor", .flags = 0}};
+/// Insert points and insert sources count the output channels from 57.
+constexpr int kFirstInsertName = 57;
+
+PatchPortTable sends("kPatchOut",
+                     {{kSlotOutputs, 149}, {kEffectInputs, 81}, {kGeqInputs, 57}, {kTwoTrackOutputs, 149}});
+
+constexpr PatchMatrixRow kMatrices[] = {
+    {
+        .gridName = "insertSendGrid",
+        .namedAddress = "FEkPatchInInput/kPatchIn",
+        .columns = PatchColumns::kInsertSends,
+        .columnHeader = "bak_outputinsert_l_upperframe",
+        .ports = &sends,
+        .question = {Table::InsertSendPorts, 1, PatchQuestion::RowReturnPatched},
+    },
+    {
+        .gridName = "insertReturnGrid",
+        .namedAddress = "FEkPatchOutInsertInput/kPatchIn;03FEkPatchMonitorInsertInput/kPatchIn",
+        .columns = PatchColumns::kInsertReturns,
+        .columnHeader = "bak_outputinsert_r_upperframe",
+        .question = {Table::GeqSources, kFirstInsertName, PatchQuestion::GeqInputTaken},
+    },
+};
+
+constexpr PatchWindowRow kWindow{
+    .caption = "Output Insert Patch",
+    .libraryKind = NSLibraryCommon::kOutputPatchLibrary,
+    .side = TPatchRowHeader::OutputSide,
+    .rows = 39,
+    .firstCellY = 1,
+    .corner = "bak_direct_corner",
+    .rowHeader = "bak_row_headers",
+    .matrices = kMatrices,
+};
+
+class OutputInsertPatchIEditorExtensions : public TPatchWindow {
+public:
+    explicit OutputInsertPatchIEditorExtensions(IGenericEditorPluginInterface* addOn) : TPatchWindow(addOn, kWindow) {}
+};
+
+class OutputInsertPatchAddOn : public TPatchAddOn<OutputInsertPatchIEditorExtensions> {
+public:
+    OutputInsertPatchAddOn() : TPatchAddOn("OutputInsertPatchAddOn", kId, kEntries, kWindow.libraryKind) {}
+};
+
+} // namespace
+
+VX9T_ADD_ON(OutputInsertPatchAddOn)

@@ -1,0 +1,56 @@
+#include "addons/common/patch/PatchPortTable.h"
+#include "addons/common/patch/TPatchAddOn.h"
+
+namespace {
+
+using namespace NSPatchCommon;
+
+constexpr GUID kId{0x5BDE2640, 0x6FD6, 0x45AB, 0xB5, 0x01, 0x6A, 0x53, 0x2D, 0x93, 0x24, 0xFF};
+constexpr EditorEntry kEntries[] = {{.caption = "OutputPatch Editor", .flags = 0}};
+constexpr int kFirstPortName = 1;
+
+// MIX 1 to STEREO B R feed a port with their number from 1. The monitor outputs, talkback and the oscillator, from
+// row 36 on, have numbers of their own, and the last two rows stand for each other's values.
+constexpr unsigned short kFirstSpecialRow = 36;
+constexpr RowSwap kTalkbackAndOscillator{39, 192, 40, 191};
+/// Only the MIX buses feed the effect inputs.
+constexpr char kEffectInputsOfOtherRows[] = "(64, 24, 16, 17)";
+
+PatchPortTable ports("kPatchOut", {{kSlotOutputs, 1, 152}, {kEffectInputs, 1, 77}, {kTwoTrackOutputs, 1, 152}});
+
+constexpr PatchMatrixRow kMatrices[] = {{
+    .gridName = "outputPatchGrid",
+    .namedAddress = "FEkPatchInInput/kPatchIn",
+    .columns = PatchColumns::kOutputPorts,
+    .columnHeader = "bak_output_l_upperframe",
+    .ports = &ports,
+    .question = {Table::OutputPorts, kFirstPortName},
+}};
+
+constexpr PatchWindowRow kWindow{
+    .caption = "Output Patch",
+    .libraryKind = NSLibraryCommon::kOutputPatchLibrary,
+    .side = TPatchRowHeader::OutputSide,
+    .rows = 41,
+    .firstCellY = 1,
+    .corner = "bak_output_corner",
+    .rowHeader = "bak_output_row_headings",
+    .matrices = kMatrices,
+    .swap = &kTalkbackAndOscillator,
+    .altThreshold = kFirstSpecialRow,
+    .disabledCells = kEffectInputsOfOtherRows,
+};
+
+class OutputPatchIEditorExtensions : public TPatchWindow {
+public:
+    explicit OutputPatchIEditorExtensions(IGenericEditorPluginInterface* addOn) : TPatchWindow(addOn, kWindow) {}
+};
+
+class OutputPatchAddOn : public TPatchAddOn<OutputPatchIEditorExtensions> {
+public:
+    OutputPatchAddOn() : TPatchAddOn("OutputPatchAddOn", kId, kEntries, kWindow.libraryKind) {}
+};
+
+} // namespace
+
+VX9T_ADD_ON(OutputPatchAddOn)
