@@ -31,7 +31,9 @@ private:
 };
 
 constexpr EditorEntry kHandedOver{.flags = EditorNotInWorkspace | EditorHandOver};
-constexpr EditorEntry kEntries[] = {kHandedOver, kHandedOver, kHandedOver, kHandedOver, kHandedOver, kHandedOver};
+/// As many as there are kinds of library.
+constexpr EditorEntry kEntries[] = {kHandedOver, kHandedOver, kHandedOver, kHandedOver, kHandedOver,
+                                    kHandedOver, kHandedOver, kHandedOver, kHandedOver, kHandedOver};
 
 class RecorderAddOn : public TAddOn {
 public:

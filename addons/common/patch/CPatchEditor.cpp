@@ -32,6 +32,7 @@ CPatchEditor::CPatchEditor(QWidget* parent, const char* gridName, const QString&
     if (!parent)
         return;
     m_container = new QFrame(parent);
+    m_container->setObjectName("patchMatrix");
     auto* layout = new QGridLayout(m_container);
     layout->setContentsMargins({});
     layout->setSpacing(0);
@@ -79,6 +80,7 @@ QWidget* CPatchEditor::clipped(QWidget* parent, const QString& image, Qt::Orient
         picture = m_rowHeaderLayout->createGroup(clip);
     else
         picture = new QFrame(clip);
+    picture->setObjectName(follows == Qt::Horizontal ? "columnHeader" : "rowHeader");
     showImage(*picture, image);
     if (follows == Qt::Horizontal) {
         clip->setFixedHeight(picture->height());
