@@ -1,11 +1,12 @@
+#include "addons/common/AddOnIds.h"
 #include "addons/common/patch/PatchPortTable.h"
+#include "addons/common/patch/PatchRows.h"
 #include "addons/common/patch/TPatchAddOn.h"
 
 namespace {
 
 using namespace NSPatchCommon;
 
-constexpr GUID kId{0x60689D89, 0x8CA3, 0x4A49, 0x93, 0xDB, 0x1F, 0xB8, 0xAE, 0xAE, 0x22, 0xD2};
 constexpr EditorEntry kEntries[] = {{.caption = "DirectOutPatch Editor", .flags = 0}};
 /// Port names count from 1.
 constexpr int kFirstPortName = 1;
@@ -25,7 +26,7 @@ constexpr PatchWindowRow kWindow{
     .caption = "Direct Out Patch",
     .libraryKind = NSLibraryCommon::kInputPatchLibrary,
     .side = TPatchRowHeader::InputSide,
-    .rows = 56,
+    .rows = PatchRows::kInputsWithInsert,
     .firstCellY = 0,
     .corner = "bak_direct_corner",
     .rowHeader = "bak_direct_row_headings",
@@ -39,7 +40,10 @@ public:
 
 class DirectOutPatchAddOn : public TPatchAddOn<DirectOutPatchIEditorExtensions> {
 public:
-    DirectOutPatchAddOn() : TPatchAddOn("DirectOutPatchAddOn", kId, kEntries, kWindow.libraryKind) {}
+    DirectOutPatchAddOn()
+        : TPatchAddOn("DirectOutPatchAddOn", AddOnIds::kDirectOutPatchAddOn, kEntries, kWindow.libraryKind)
+    {
+    }
 };
 
 } // namespace

@@ -1,11 +1,12 @@
+#include "addons/common/AddOnIds.h"
 #include "addons/common/patch/PatchPortTable.h"
+#include "addons/common/patch/PatchRows.h"
 #include "addons/common/patch/TPatchAddOn.h"
 
 namespace {
 
 using namespace NSPatchCommon;
 
-constexpr GUID kId{0xD7B66394, 0x322B, 0x490E, 0xA0, 0x63, 0xC8, 0x8A, 0xE1, 0xE4, 0xD3, 0x6F};
 constexpr EditorEntry kEntries[] = {{.caption = "InputInsert Editor", .flags = 0}};
 /// Insert points and insert sources count the input channels from 1.
 constexpr int kFirstInsertName = 1;
@@ -34,7 +35,7 @@ constexpr PatchWindowRow kWindow{
     .caption = "Input Insert Patch",
     .libraryKind = NSLibraryCommon::kInputPatchLibrary,
     .side = TPatchRowHeader::InputSide,
-    .rows = 56,
+    .rows = PatchRows::kInputsWithInsert,
     .firstCellY = 0,
     .corner = "bak_direct_corner",
     .rowHeader = "bak_direct_row_headings",
@@ -48,7 +49,10 @@ public:
 
 class InputInsertPatchAddOn : public TPatchAddOn<InputInsertPatchIEditorExtensions> {
 public:
-    InputInsertPatchAddOn() : TPatchAddOn("InputInsertPatchAddOn", kId, kEntries, kWindow.libraryKind) {}
+    InputInsertPatchAddOn()
+        : TPatchAddOn("InputInsertPatchAddOn", AddOnIds::kInputInsertPatchAddOn, kEntries, kWindow.libraryKind)
+    {
+    }
 };
 
 } // namespace

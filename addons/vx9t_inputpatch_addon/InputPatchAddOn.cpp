@@ -1,8 +1,9 @@
+#include "addons/common/AddOnIds.h"
+#include "addons/common/patch/PatchRows.h"
 #include "addons/common/patch/TPatchAddOn.h"
 
 namespace {
 
-constexpr GUID kId{0x476D943C, 0x48C1, 0x45B5, 0xBB, 0xE2, 0x86, 0x8F, 0x6D, 0x85, 0xBC, 0xD8};
 constexpr EditorEntry kEntries[] = {{.caption = "InputPatch Editor", .flags = 0}};
 
 // The GEQs are no input sources: the columns after the effects stand for the 2TR inputs.
@@ -21,7 +22,7 @@ constexpr PatchWindowRow kWindow{
     .caption = "Input Patch",
     .libraryKind = NSLibraryCommon::kInputPatchLibrary,
     .side = TPatchRowHeader::InputSide,
-    .rows = 64,
+    .rows = PatchRows::kInputs,
     .firstCellY = 1,
     .corner = "bak_input_corner",
     .rowHeader = "bak_input_row_headings",
@@ -38,7 +39,7 @@ public:
 
 class InputPatchAddOn : public TPatchAddOn<InputPatchIEditorExtensions> {
 public:
-    InputPatchAddOn() : TPatchAddOn("InputPatchAddOn", kId, kEntries, kWindow.libraryKind) {}
+    InputPatchAddOn() : TPatchAddOn("InputPatchAddOn", AddOnIds::kInputPatchAddOn, kEntries, kWindow.libraryKind) {}
 };
 
 } // namespace

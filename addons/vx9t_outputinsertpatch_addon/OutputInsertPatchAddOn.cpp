@@ -1,11 +1,12 @@
+#include "addons/common/AddOnIds.h"
 #include "addons/common/patch/PatchPortTable.h"
+#include "addons/common/patch/PatchRows.h"
 #include "addons/common/patch/TPatchAddOn.h"
 
 namespace {
 
 using namespace NSPatchCommon;
 
-constexpr GUID kId{0x7765F5C2, 0x7A8A, 0x4459, 0x91, 0x61, 0x8C, 0x22, 0x85, 0x13, 0xD0, 0xFA};
 constexpr EditorEntry kEntries[] = {{.caption = "OutputInsert Editor", .flags = 0}};
 /// Insert points and insert sources count the output channels from 57.
 constexpr int kFirstInsertName = 57;
@@ -35,7 +36,7 @@ constexpr PatchWindowRow kWindow{
     .caption = "Output Insert Patch",
     .libraryKind = NSLibraryCommon::kOutputPatchLibrary,
     .side = TPatchRowHeader::OutputSide,
-    .rows = 39,
+    .rows = PatchRows::kOutputsWithInsert,
     .firstCellY = 1,
     .corner = "bak_direct_corner",
     .rowHeader = "bak_row_headers",
@@ -49,7 +50,10 @@ public:
 
 class OutputInsertPatchAddOn : public TPatchAddOn<OutputInsertPatchIEditorExtensions> {
 public:
-    OutputInsertPatchAddOn() : TPatchAddOn("OutputInsertPatchAddOn", kId, kEntries, kWindow.libraryKind) {}
+    OutputInsertPatchAddOn()
+        : TPatchAddOn("OutputInsertPatchAddOn", AddOnIds::kOutputInsertPatchAddOn, kEntries, kWindow.libraryKind)
+    {
+    }
 };
 
 } // namespace

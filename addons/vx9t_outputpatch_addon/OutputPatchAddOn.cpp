@@ -1,18 +1,20 @@
+#include "addons/common/AddOnIds.h"
 #include "addons/common/patch/PatchPortTable.h"
+#include "addons/common/patch/PatchRows.h"
 #include "addons/common/patch/TPatchAddOn.h"
 
 namespace {
 
 using namespace NSPatchCommon;
 
-constexpr GUID kId{0x5BDE2640, 0x6FD6, 0x45AB, 0xB5, 0x01, 0x6A, 0x53, 0x2D, 0x93, 0x24, 0xFF};
 constexpr EditorEntry kEntries[] = {{.caption = "OutputPatch Editor", .flags = 0}};
 constexpr int kFirstPortName = 1;
 
 // MIX 1 to STEREO B R feed a port with their number from 1. The monitor outputs, talkback and the oscillator, from
 // row 36 on, have numbers of their own, and the last two rows stand for each other's values.
-constexpr unsigned short kFirstSpecialRow = 36;
-constexpr RowSwap kTalkbackAndOscillator{39, 192, 40, 191};
+constexpr unsigned short kFirstSpecialRow = PatchRows::kFirstMonitor - PatchRows::kFirstOutput;
+constexpr RowSwap kTalkbackAndOscillator{PatchRows::kTalkback - PatchRows::kFirstOutput, 192,
+                                         PatchRows::kOscillator - PatchRows::kFirstOutput, 191};
 /// Only the MIX buses feed the effect inputs.
 constexpr char kEffectInputsOfOtherRows[] = "(64, 24, 16, 17)";
 
@@ -31,7 +33,7 @@ constexpr PatchWindowRow kWindow{
     .caption = "Output Patch",
     .libraryKind = NSLibraryCommon::kOutputPatchLibrary,
     .side = TPatchRowHeader::OutputSide,
-    .rows = 41,
+    .rows = PatchRows::kOutputs,
     .firstCellY = 1,
     .corner = "bak_output_corner",
     .rowHeader = "bak_output_row_headings",
@@ -48,7 +50,7 @@ public:
 
 class OutputPatchAddOn : public TPatchAddOn<OutputPatchIEditorExtensions> {
 public:
-    OutputPatchAddOn() : TPatchAddOn("OutputPatchAddOn", kId, kEntries, kWindow.libraryKind) {}
+    OutputPatchAddOn() : TPatchAddOn("OutputPatchAddOn", AddOnIds::kOutputPatchAddOn, kEntries, kWindow.libraryKind) {}
 };
 
 } // namespace

@@ -1,15 +1,13 @@
 #include "addons/common/patch/PatchRowHeader.h"
 
 #include "addons/common/patch/PatchRowNames.h"
+#include "addons/common/patch/PatchRows.h"
 #include "utilities/Theme.h"
 #include "widgets/controls/CLabelDisplay.h"
 #include "widgets/controls/CNameEditor.h"
 
 namespace {
 
-constexpr int kFirstOutputRow = 64;
-/// The first output row whose label is white: the monitor outputs, talkback and oscillator.
-constexpr int kFirstSpecialRow = 100;
 constexpr int kCellX = 5;
 constexpr QSize kCellSize{120, 13};
 constexpr QRect kInputLabel{0, 0, 57, 13};
@@ -20,6 +18,7 @@ constexpr int kBlockGap = 2;
 constexpr int kSpacing = 2;
 constexpr int kLabelFontSize = 11;
 constexpr int kNameFontSize = 12;
+constexpr int kNameLength = 4;
 
 constexpr QColor kLabelBackground{31, 32, 42};
 constexpr QColor kInputLabelText{167, 207, 211};
@@ -48,7 +47,7 @@ TPatchRowHeader::TPatchRowHeader(QWidget* parent, Side side, int rows, int first
 
 int TPatchRowHeader::patchRow(int index) const
 {
-    return m_side == InputSide ? index : kFirstOutputRow + index;
+    return m_side == InputSide ? index : PatchRows::kFirstOutput + index;
 }
 
 void TPatchRowHeader::bindRowNames(IMemAPI* memApi)
@@ -80,7 +79,7 @@ QWidget* TPatchRowHeader::createCell(QWidget* groupFrame, QPoint* cellPos, int c
     editor->setObjectName("nameEditor");
     editor->setGeometry(kNameEditor);
     editor->setFont(Theme::font(kNameFontSize));
-    editor->setMaxLength(4);
+    editor->setMaxLength(kNameLength);
     editor->setFrame(false);
     editor->setAlignment(Qt::AlignCenter);
     editor->setFocusPolicy(Qt::ClickFocus);
@@ -96,9 +95,10 @@ void TPatchRowHeader::highlight(QWidget* cell, int patchRow, bool lit)
 {
     if (!cell)
         return;
-    QColor text = patchRow < kFirstOutputRow    ? kInputLabelText
-                  : patchRow < kFirstSpecialRow ? kMixLabelText
-                                                : kSpecialLabelText;
+    // The monitor outputs, talkback and the oscillator in white.
+    const QColor text = patchRow < PatchRows::kFirstOutput    ? kInputLabelText
+                        : patchRow < PatchRows::kFirstMonitor ? kMixLabelText
+                                                              : kSpecialLabelText;
     for (CLabelDisplay* label : cell->findChildren<CLabelDisplay*>()) {
         setColours(*label, QPalette::WindowText, lit ? kLitText : text, QPalette::Window,
                    lit ? kLitBackground : kLabelBackground);

@@ -1,5 +1,6 @@
 #include "addons/common/patch/PatchRowNames.h"
 
+#include "addons/common/patch/PatchRows.h"
 #include "memapi/IMemAPI.h"
 #include "memapi/TNameObserver.h"
 #include "memapi/ValueTable.h"
@@ -10,11 +11,8 @@
 namespace {
 
 constexpr int kNameBytes = 4;
-constexpr int kFirstOutputRow = 64;
-constexpr int kLastNamedRow = 99;
-constexpr int kLastRow = 104;
 constexpr int kLastSingleDigitMix = 9;
-constexpr int kMixCount = 24;
+constexpr int kMixCount = Channels::kMixes.count;
 constexpr QColor kInputNameColour{0, 255, 0};
 constexpr QColor kOutputNameColour{255, 165, 165};
 
@@ -24,10 +22,10 @@ struct NamedRows {
     const char* cell;
 };
 constexpr std::array kNamedRows{
-    NamedRows{0, "kNameInputChannel/kNameShort"},
-    NamedRows{64, "kNameMixModule/kNameShort"},
-    NamedRows{88, "kNameMatrixModule/kNameShort"},
-    NamedRows{96, "kNameStereoOutModule/kNameShort"},
+    NamedRows{Channels::kInputs.first, "kNameInputChannel/kNameShort"},
+    NamedRows{Channels::kMixes.first, "kNameMixModule/kNameShort"},
+    NamedRows{Channels::kMatrices.first, "kNameMatrixModule/kNameShort"},
+    NamedRows{Channels::kStereoOuts.first, "kNameStereoOutModule/kNameShort"},
 };
 
 constexpr std::array kFixedOutputLabels{
@@ -56,15 +54,15 @@ QString outputLabel(int index)
 
 void connectPatchRowName(CNameEditor* editor, int row, IMemAPI* memApi)
 {
-    if (!editor || row < 0 || row > kLastRow)
+    if (!editor || row < 0 || row >= PatchRows::kCount)
         return;
-    if (row > kLastNamedRow) {
+    if (row >= PatchRows::kFirstMonitor) {
         editor->setReadOnly(true);
         return;
     }
     editor->setMaxLength(kNameBytes);
     QPalette palette = editor->palette();
-    palette.setColor(QPalette::Text, row < kFirstOutputRow ? kInputNameColour : kOutputNameColour);
+    palette.setColor(QPalette::Text, row < PatchRows::kFirstOutput ? kInputNameColour : kOutputNameColour);
     editor->setPalette(palette);
 
     auto* observer = new TNameObserver(editor, {}, 0, kNameBytes);

@@ -1,8 +1,10 @@
 #include "addons/common/patch/TPatchWindow.h"
 
+#include "addons/common/FollowCell.h"
 #include "addons/common/patch/CPatchEditor.h"
 #include "addons/common/patch/PatchPortTable.h"
 #include "addons/common/patch/PatchRowNames.h"
+#include "addons/common/patch/PatchRows.h"
 #include "addons/common/patch/ScrollCellIntoView.h"
 #include "interfaces/IPrefsQuery.h"
 #include "memapi/CSimpleNotifier.h"
@@ -35,8 +37,7 @@ constexpr char kPairMode[] = "00kSetupPairMode/kPairMode";
 constexpr int kPairedVertically = 1;
 
 // The factory input patch: each channel on the source of its number, the effect returns on the effect outputs.
-constexpr int kInputChannels = 64;
-constexpr int kFirstEffectReturn = 56;
+constexpr int kFirstEffectReturn = Channels::kEffectReturns.first;
 constexpr int kFirstEffectSource = 121;
 
 QString imageName(const char* name)
@@ -164,7 +165,7 @@ HRESULT TPatchWindow::SetMemAPI(IMemAPI* memApi)
     }
     m_matrices.front()->setRowHeaderMemAPI(memApi, m_row.side == TPatchRowHeader::InputSide);
     if (m_row.side == TPatchRowHeader::InputSide)
-        CSimpleNotifier::Create(*memApi, this, kPairMode, -1, SLOT(onVerticalPairModeChange(int)));
+        followCell(this, *memApi, kPairMode, -1, &TPatchWindow::onVerticalPairModeChange);
     for (size_t index = 0; index < m_matrices.size(); ++index) {
         // A grid observes one channel of its own address by itself.
         if (!m_row.matrices[index].ports)
@@ -277,7 +278,7 @@ void TPatchWindow::doPreset()
         memApi()->MAPI_resolveAddressTable(inputPatch);
     if (inputPatch[0].element == -1)
         return;
-    for (int channel = 0; channel < kInputChannels; ++channel) {
+    for (int channel = 0; channel < PatchRows::kInputs; ++channel) {
         const int value =
             channel < kFirstEffectReturn ? channel + 1 : channel - kFirstEffectReturn + kFirstEffectSource;
         writeValue(*memApi(),
