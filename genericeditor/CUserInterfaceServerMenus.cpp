@@ -53,6 +53,11 @@ void CUserInterfaceServer::dropMenus()
 
 void CUserInterfaceServer::buildAddOnMenus()
 {
+    // Every identifier first, so that an add-on's menu item may depend on another add-on being there.
+    for (TAddOnDescriptor& descriptor : m_component.addOns()) {
+        if (const TEditorRecord first(*descriptor.addOn, 1, TEditorRecord::kForOpening); first)
+            descriptor.id = first->addOnId;
+    }
     std::vector<MenuEntry> entries;
     for (TAddOnDescriptor& descriptor : m_component.addOns()) {
         for (int index = 1, count = descriptor.addOn->GetEditorCount(nullptr); index <= count; ++index) {

@@ -87,6 +87,8 @@ public:
 
     HRESULT Initialise(IMemAPI* memory, IClientServices* services) override;
     HRESULT Notify(int event) override;
+    /// An opener has a menu item only while the add-on of its window is there.
+    EditorDescriptor* GetMenuEditorInfo(int index, HRESULT* err) override;
 
 private:
     ~HostAddOn() override;
@@ -149,6 +151,18 @@ HRESULT HostAddOn::Notify(int event)
         m_host->windowsReopened();
     }
     return S_OK;
+}
+
+EditorDescriptor* HostAddOn::GetMenuEditorInfo(int index, HRESULT* err)
+{
+    const bool opener = index >= kFirstOpener && index < kFirstOpener + int(std::size(kPatchWindows));
+    IGenericEditorPluginInterface* target = nullptr;
+    if (opener && services()->FindAddOn(kPatchWindows[index - kFirstOpener].addOn, &target) != S_OK) {
+        if (err)
+            *err = E_FAIL;
+        return nullptr;
+    }
+    return GetEditorInfo(index, err);
 }
 
 QWidget* HostAddOn::createWindow(int index)

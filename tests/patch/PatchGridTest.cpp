@@ -31,15 +31,16 @@ TEST_F(PatchGridTest, EveryItemOpensANewWindowWithItsRowsAndColumnsLabelled)
         const char* item;
         int rows;
         std::vector<int> columns;
+        std::vector<QSize> grids;
         const char* firstRow;
         const char* lastRow;
     };
     const Window kWindows[] = {
-        {"Input Patch", 64, {146}, "CH 1", "FX4R"},
-        {"Input Insert Patch", 56, {98, 158}, "CH 1", "ST4R"},
-        {"Output Insert Patch", 39, {98, 158}, "MIX 1", "MONITOR C"},
-        {"Direct Out Patch", 56, {70}, "CH 1", "ST4R"},
-        {"Output Patch", 41, {86}, "MIX 1", "OSC"},
+        {"Input Patch", 64, {146}, {{2115, 988}}, "CH 1", "FX4R"},
+        {"Input Insert Patch", 56, {98, 158}, {{1419, 864}, {2289, 864}}, "CH 1", "ST4R"},
+        {"Output Insert Patch", 39, {98, 158}, {{1419, 601}, {2289, 601}}, "MIX 1", "MONITOR C"},
+        {"Direct Out Patch", 56, {70}, {{1013, 864}}, "CH 1", "ST4R"},
+        {"Output Patch", 41, {86}, {{1245, 633}}, "MIX 1", "OSC"},
     };
     for (const Window& expected : kWindows) {
         SCOPED_TRACE(expected.item);

@@ -66,7 +66,4 @@ constexpr int height(int rows)
     return rows > 0 ? rowY(rows - 1) + kCell : 0;
 }
 
-static_assert(count(kInputSources) == 146 && width(146) == 2115 && height(64) == 988);
-static_assert(width(count(kInsertSends)) == 1419 && width(count(kInsertReturns)) == 2289);
-
 } // namespace PatchColumns

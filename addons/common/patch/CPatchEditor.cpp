@@ -110,6 +110,15 @@ void CPatchEditor::createGrid(const char* gridName, const QString& namedAddress,
     m_grid->setFocusPolicy(Qt::ClickFocus);
 }
 
+QSize CPatchEditor::fullSize() const
+{
+    if (!m_container)
+        return {};
+    const int bar = m_container->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize headers(m_rowHeader ? m_rowHeader->width() : 0, m_columnHeader ? m_columnHeader->height() : 0);
+    return headers + m_grid->size() + QSize(bar, bar);
+}
+
 void CPatchEditor::scroll(int x, int y)
 {
     if (m_columnHeader)

@@ -34,6 +34,9 @@ public:
     QWidget* columnHeader() const { return m_columnHeader; }
     QWidget* rowHeader() const { return m_rowHeader; }
 
+    /// What shows the whole matrix without scrolling.
+    QSize fullSize() const;
+
     void setRowHeaderMemAPI(IMemAPI* memApi, bool inputSide);
 
 public slots:

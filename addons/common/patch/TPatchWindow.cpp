@@ -27,6 +27,8 @@ constexpr int kFormMargin = 11;
 constexpr int kFormSpacing = 6;
 constexpr int kMatrixSpacing = 10;
 constexpr QSize kOpeningSize{685, 521};
+/// A window opens as large as its matrices, up to this.
+constexpr QSize kLargestOpening{1280, 800};
 constexpr QSize kButtonSize{52, 15};
 constexpr int kButtonStates = 3;
 constexpr QPoint kFirstButton{11, 8};
@@ -73,12 +75,23 @@ TPatchWindow::TPatchWindow(IGenericEditorPluginInterface* addOn, const PatchWind
     auto* form = new QGridLayout(this);
     form->setContentsMargins(kFormMargin, kFormMargin, kFormMargin, kFormMargin);
     form->setSpacing(kFormSpacing);
-    form->addWidget(buildSetupGroup(), 0, 0, Qt::AlignLeft);
+    m_setupGroup = buildSetupGroup();
+    form->addWidget(m_setupGroup, 0, 0, Qt::AlignLeft);
     auto* site = new QFrame(this);
     site->setObjectName("patchSite");
     form->addWidget(site, 1, 0);
     buildMatrices(site);
-    resize(kOpeningSize.expandedTo(sizeHint()));
+    resize(fullSize().boundedTo(kLargestOpening).expandedTo(kOpeningSize));
+}
+
+QSize TPatchWindow::fullSize() const
+{
+    QSize matrices(kMatrixSpacing * int(m_matrices.size() - 1), 0);
+    for (const CPatchEditor* matrix : m_matrices) {
+        const QSize size = matrix->fullSize();
+        matrices = {matrices.width() + size.width(), std::max(matrices.height(), size.height())};
+    }
+    return matrices + QSize(0, m_setupGroup->height() + kFormSpacing) + 2 * QSize(kFormMargin, kFormMargin);
 }
 
 QWidget* TPatchWindow::buildSetupGroup()

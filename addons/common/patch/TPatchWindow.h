@@ -42,6 +42,8 @@ public slots:
 
 private:
     QWidget* buildSetupGroup();
+    /// What shows every matrix whole.
+    QSize fullSize() const;
     void buildMatrices(QWidget* site);
     void linkScrolling();
     void confirmPatch(CGrid* grid, int row, int field, int proposed);
@@ -49,6 +51,7 @@ private:
 
     const PatchWindowRow& m_row;
     TPatchRowHeader* m_header = nullptr;
+    QWidget* m_setupGroup = nullptr;
     COnOffButton* m_libraryButton = nullptr;
     std::vector<CPatchEditor*> m_matrices;
     std::vector<QPointer<QWidget>> m_rowCells;
