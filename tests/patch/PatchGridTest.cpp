@@ -1,4 +1,8 @@
+#include "addons/common/AddOnIds.h"
+#include "interfaces/IEditorExtensions.h"
+#include "interfaces/IGenericEditorPluginInterface.h"
 #include "tests/patch/PatchTest.h"
+#include "tests/patch/RefusingMemory.h"
 #include "widgets/controls/COnOffButton.h"
 
 namespace {
@@ -195,6 +199,27 @@ TEST_F(PatchGridTest, TheReturnMatrixFollowsItsCursorAndTheHeadersStayLevel)
     EXPECT_TRUE(waitUntil([&] { return isLit(window, 0); }));
     QTest::mouseMove(header(sends, "rowHeader"), {2, 2});
     EXPECT_TRUE(waitUntil([&] { return !isLit(window, 0); }));
+}
+
+TEST_F(PatchGridTest, APortTableThatCannotBeResolvedLeavesTheGridInert)
+{
+    // The first window of the process resolves the table, so no other may open before this one.
+    RefusingMemory refusing(memory());
+    IGenericEditorPluginInterface* addOn = nullptr;
+    ASSERT_EQ(services().FindAddOn(AddOnIds::kOutputPatchAddOn, &addOn), S_OK);
+    HRESULT result = E_FAIL;
+    const std::unique_ptr<QWidget> window(addOn->CreateEditor(1, &result));
+    ASSERT_TRUE(window);
+    addOn->GetEditorExtensions(window.get(), &result)->SetMemAPI(&refusing);
+    window->show();
+    settle();
+
+    // Read as the input patch, row 0 would show its factory source in column 0.
+    const std::vector<int> before = inputPatches();
+    CGrid& ports = grid(*window);
+    EXPECT_FALSE(showsBall(ports, 0, 0));
+    clickCell(ports, 4, 2);
+    EXPECT_EQ(inputPatches(), before);
 }
 
 TEST_F(PatchGridTest, AWindowDeletedDuringItsQuestionWritesNothing)
