@@ -53,6 +53,9 @@ bool followsFromMemory(const QWidget& fresh)
     // A DCA's safe lamp shows whichever of two parameters changed last.
     if (fresh.inherits("TBoundMeter") || fresh.objectName() == "RecallSafePixmap")
         return false;
+    // A patch row's label is lit while the grid's cursor was last in its row.
+    if (fresh.objectName() == "chDisplay" && fresh.parentWidget()->objectName().startsWith("baseFrame"))
+        return false;
     // A mix's role and a popup keep their text when the cell takes a value for which they have none.
     const auto* popup = qobject_cast<const CPopup*>(&fresh);
     return popup ? !popup->isBound() || offersItsValue(*popup) : fresh.objectName() != "VariFix";
