@@ -64,6 +64,20 @@ void drawButtonGlyph(QPainter& painter, QStyle::SubControl button, const QRect& 
     }
 }
 
+/// A small triangle pointing along `direction`, drawn here: the base style caches its arrows under every palette it
+/// meets, and so keeps a picture for each window that ever showed a scroll bar.
+void drawArrow(QPainter& painter, const QRect& room, QPointF direction, const QColor& colour)
+{
+    constexpr qreal kArrowHalf = 2.5;
+    const QPointF centre = QRectF(room).center();
+    const QPointF across(-direction.y(), direction.x());
+    const QPointF corners[] = {centre + direction * kArrowHalf, centre - (direction - across) * kArrowHalf,
+                               centre - (direction + across) * kArrowHalf};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(corners, std::size(corners));
+}
+
 QIcon messageIcon(const QString& glyph, const QColor& colour)
 {
     const qreal scale = qApp->devicePixelRatio();
@@ -251,14 +265,11 @@ void DarkStyle::drawScrollBar(const QStyleOptionComplex& bar, QPainter& painter,
     painter.fillRect(bar.rect, Theme::kWell);
 
     const bool across = bar.state & State_Horizontal;
-    QStyleOption arrow = bar;
-    arrow.rect = rectOf(SC_ScrollBarSubLine);
-    drawPrimitive(across ? PE_IndicatorArrowLeft : PE_IndicatorArrowUp, &arrow, &painter, widget);
-    arrow.rect = rectOf(SC_ScrollBarAddLine);
-    drawPrimitive(across ? PE_IndicatorArrowRight : PE_IndicatorArrowDown, &arrow, &painter, widget);
-
+    const QPointF forward = across ? QPointF(1, 0) : QPointF(0, 1);
+    const QColor arrow = bar.state & State_Enabled ? Theme::kDim : kDisabledText;
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
+    drawArrow(painter, rectOf(SC_ScrollBarSubLine), -forward, arrow);
+    drawArrow(painter, rectOf(SC_ScrollBarAddLine), forward, arrow);
     painter.setBrush(pointedAt ? Theme::kDim : kDisabledText);
     painter.drawRoundedRect(rectOf(SC_ScrollBarSlider).adjusted(2, 2, -2, -2), kCornerRadius, kCornerRadius);
 }
