@@ -105,3 +105,13 @@ void TPatchRowHeader::highlight(QWidget* cell, int patchRow, bool lit)
         label->updateErasePixmap(nullptr);
     }
 }
+
+void relabelPatchRows(IMemAPI* memApi, QWidget* cell, int row, bool paired)
+{
+    if (!cell)
+        return;
+    for (CLabelDisplay* label : cell->findChildren<CLabelDisplay*>()) {
+        label->setText(patchRowLabel(memApi, true, int8_t(row + 1), paired));
+        label->updateErasePixmap(nullptr);
+    }
+}

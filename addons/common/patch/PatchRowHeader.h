@@ -38,6 +38,9 @@ private:
     std::vector<QPointer<CNameEditor>> m_nameEditors;
 };
 
+/// Gives the labels of an input row's cell the channel's name from the memory, in its paired form when `paired`.
+void relabelPatchRows(IMemAPI* memApi, QWidget* cell, int row, bool paired);
+
 class inputPatchRowHeader : public TPatchRowHeader {
     Q_OBJECT
 

@@ -11,7 +11,6 @@
 #include "memapi/MemoryAccess.h"
 #include "utilities/Images.h"
 #include "utilities/Questions.h"
-#include "widgets/controls/CLabelDisplay.h"
 #include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/grid/CGrid.h"
 
@@ -139,7 +138,12 @@ void TPatchWindow::buildMatrices(QWidget* site)
         CGrid* grid = editor->grid();
         connect(grid, &CGrid::cursorMoved, this, &TPatchWindow::cursorMoved);
         connect(grid, &CGrid::kbCursorMoved, this, &TPatchWindow::kbCursorMoved);
-        connect(grid, &CGrid::aboutToChangeValue, this, &TPatchWindow::confirmPatch);
+        // An insert window asks of its sends and of its returns in turn.
+        const bool insert = m_row.matrices.size() > 1;
+        connect(grid, &CGrid::aboutToChangeValue, this,
+                !insert ? &TPatchWindow::confirmPatch
+                : first ? &TPatchWindow::confirmPatchInsertOutput
+                        : &TPatchWindow::confirmPatchInsertInput);
         if (!first && m_row.side == TPatchRowHeader::InputSide)
             connect(grid, &CGrid::cursorOff, this, &TPatchWindow::clearSelectedHeader);
         m_matrices.push_back(editor);
@@ -235,14 +239,18 @@ CPatchEditor* TPatchWindow::editorOf(const CGrid* grid) const
 
 void TPatchWindow::onVerticalPairModeChange(int mode)
 {
-    for (int index = 0; index < int(m_rowCells.size()); ++index) {
-        if (!m_rowCells[index])
-            continue;
-        for (CLabelDisplay* label : m_rowCells[index]->findChildren<CLabelDisplay*>()) {
-            label->setText(patchRowLabel(memApi(), true, int8_t(index + 1), mode == kPairedVertically));
-            label->updateErasePixmap(nullptr);
-        }
-    }
+    for (int index = 0; index < int(m_rowCells.size()); ++index)
+        relabelPatchRows(memApi(), m_rowCells[index], index, mode == kPairedVertically);
+}
+
+void TPatchWindow::confirmPatchInsertOutput(CGrid* grid, int row, int port, int proposed)
+{
+    confirmPatch(grid, row, port, proposed);
+}
+
+void TPatchWindow::confirmPatchInsertInput(CGrid* grid, int row, int field, int proposed)
+{
+    confirmPatch(grid, row, field, proposed);
 }
 
 void TPatchWindow::confirmPatch(CGrid* grid, int row, int field, int proposed)

@@ -36,6 +36,10 @@ public slots:
     void cursorMoved(int column, int row);
     void kbCursorMoved(int column, int row);
     void onVerticalPairModeChange(int mode);
+    /// The question before a change of a matrix's patch; each window asks by the rule of its matrices.
+    void confirmPatch(CGrid* grid, int row, int field, int proposed);
+    void confirmPatchInsertOutput(CGrid* grid, int row, int port, int proposed);
+    void confirmPatchInsertInput(CGrid* grid, int row, int field, int proposed);
     void clearSelectedHeader();
     void doClearAll();
     void doPreset();
@@ -46,7 +50,6 @@ private:
     QSize fullSize() const;
     void buildMatrices(QWidget* site);
     void linkScrolling();
-    void confirmPatch(CGrid* grid, int row, int field, int proposed);
     CPatchEditor* editorOf(const CGrid* grid) const;
 
     const PatchWindowRow& m_row;
