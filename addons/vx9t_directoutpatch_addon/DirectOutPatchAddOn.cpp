@@ -33,19 +33,7 @@ constexpr PatchWindowRow kWindow{
     .matrices = kMatrices,
 };
 
-class DirectOutPatchIEditorExtensions : public TPatchWindow {
-public:
-    explicit DirectOutPatchIEditorExtensions(IGenericEditorPluginInterface* addOn) : TPatchWindow(addOn, kWindow) {}
-};
-
-class DirectOutPatchAddOn : public TPatchAddOn<DirectOutPatchIEditorExtensions> {
-public:
-    DirectOutPatchAddOn()
-        : TPatchAddOn("DirectOutPatchAddOn", AddOnIds::kDirectOutPatchAddOn, kEntries, kWindow.libraryKind)
-    {
-    }
-};
-
 } // namespace
 
-VX9T_ADD_ON(DirectOutPatchAddOn)
+VX9T_PATCH_ADD_ON(DirectOutPatchAddOn, DirectOutPatchIEditorExtensions, AddOnIds::kDirectOutPatchAddOn, kEntries,
+                  kWindow)

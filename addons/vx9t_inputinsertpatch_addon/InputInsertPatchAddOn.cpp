@@ -42,19 +42,7 @@ constexpr PatchWindowRow kWindow{
     .matrices = kMatrices,
 };
 
-class InputInsertPatchIEditorExtensions : public TPatchWindow {
-public:
-    explicit InputInsertPatchIEditorExtensions(IGenericEditorPluginInterface* addOn) : TPatchWindow(addOn, kWindow) {}
-};
-
-class InputInsertPatchAddOn : public TPatchAddOn<InputInsertPatchIEditorExtensions> {
-public:
-    InputInsertPatchAddOn()
-        : TPatchAddOn("InputInsertPatchAddOn", AddOnIds::kInputInsertPatchAddOn, kEntries, kWindow.libraryKind)
-    {
-    }
-};
-
 } // namespace
 
-VX9T_ADD_ON(InputInsertPatchAddOn)
+VX9T_PATCH_ADD_ON(InputInsertPatchAddOn, InputInsertPatchIEditorExtensions, AddOnIds::kInputInsertPatchAddOn, kEntries,
+                  kWindow)

@@ -32,16 +32,6 @@ constexpr PatchWindowRow kWindow{
     .setupButtons = true,
 };
 
-class InputPatchIEditorExtensions : public TPatchWindow {
-public:
-    explicit InputPatchIEditorExtensions(IGenericEditorPluginInterface* addOn) : TPatchWindow(addOn, kWindow) {}
-};
-
-class InputPatchAddOn : public TPatchAddOn<InputPatchIEditorExtensions> {
-public:
-    InputPatchAddOn() : TPatchAddOn("InputPatchAddOn", AddOnIds::kInputPatchAddOn, kEntries, kWindow.libraryKind) {}
-};
-
 } // namespace
 
-VX9T_ADD_ON(InputPatchAddOn)
+VX9T_PATCH_ADD_ON(InputPatchAddOn, InputPatchIEditorExtensions, AddOnIds::kInputPatchAddOn, kEntries, kWindow)

@@ -43,19 +43,7 @@ constexpr PatchWindowRow kWindow{
     .matrices = kMatrices,
 };
 
-class OutputInsertPatchIEditorExtensions : public TPatchWindow {
-public:
-    explicit OutputInsertPatchIEditorExtensions(IGenericEditorPluginInterface* addOn) : TPatchWindow(addOn, kWindow) {}
-};
-
-class OutputInsertPatchAddOn : public TPatchAddOn<OutputInsertPatchIEditorExtensions> {
-public:
-    OutputInsertPatchAddOn()
-        : TPatchAddOn("OutputInsertPatchAddOn", AddOnIds::kOutputInsertPatchAddOn, kEntries, kWindow.libraryKind)
-    {
-    }
-};
-
 } // namespace
 
-VX9T_ADD_ON(OutputInsertPatchAddOn)
+VX9T_PATCH_ADD_ON(OutputInsertPatchAddOn, OutputInsertPatchIEditorExtensions, AddOnIds::kOutputInsertPatchAddOn,
+                  kEntries, kWindow)

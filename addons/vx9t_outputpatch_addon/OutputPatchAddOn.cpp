@@ -43,16 +43,6 @@ constexpr PatchWindowRow kWindow{
     .disabledCells = kEffectInputsOfOtherRows,
 };
 
-class OutputPatchIEditorExtensions : public TPatchWindow {
-public:
-    explicit OutputPatchIEditorExtensions(IGenericEditorPluginInterface* addOn) : TPatchWindow(addOn, kWindow) {}
-};
-
-class OutputPatchAddOn : public TPatchAddOn<OutputPatchIEditorExtensions> {
-public:
-    OutputPatchAddOn() : TPatchAddOn("OutputPatchAddOn", AddOnIds::kOutputPatchAddOn, kEntries, kWindow.libraryKind) {}
-};
-
 } // namespace
 
-VX9T_ADD_ON(OutputPatchAddOn)
+VX9T_PATCH_ADD_ON(OutputPatchAddOn, OutputPatchIEditorExtensions, AddOnIds::kOutputPatchAddOn, kEntries, kWindow)

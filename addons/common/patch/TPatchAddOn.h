@@ -26,3 +26,18 @@ protected:
 private:
     const int m_libraryKind;
 };
+
+/// Defines the window class and the add-on class of one patch window, and the library's factory. Saved layouts and
+/// openers know the window by these names and the identifier.
+#define VX9T_PATCH_ADD_ON(AddOn, Window, id, entries, row)                                                             \
+    namespace {                                                                                                        \
+    class Window : public TPatchWindow {                                                                               \
+    public:                                                                                                            \
+        explicit Window(IGenericEditorPluginInterface* addOn) : TPatchWindow(addOn, row) {}                            \
+    };                                                                                                                 \
+    class AddOn : public TPatchAddOn<Window> {                                                                         \
+    public:                                                                                                            \
+        AddOn() : TPatchAddOn(#AddOn, id, entries, (row).libraryKind) {}                                               \
+    };                                                                                                                 \
+    }                                                                                                                  \
+    VX9T_ADD_ON(AddOn)
