@@ -1,5 +1,7 @@
 #pragma once
 
+#include "addons/common/ScrollCellIntoView.h"
+
 #include <QPoint>
 
 #include <initializer_list>
@@ -14,6 +16,3 @@ class QWidget;
 /// The frame keeps the size given; the view scrolls sideways only, and is as high as the frame and its scroll bar.
 QScrollArea* wrapInScrollView(QBoxLayout* layout, QSize frameSize, QFrame* frame,
                               std::initializer_list<QWidget*> following);
-
-/// Scrolls `view`, which holds `grid`, until the cell's centre and two cells' width around it are in sight.
-void scrollCellIntoView(QScrollArea& view, const CGridView& grid, QPoint cell);

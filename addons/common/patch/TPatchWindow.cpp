@@ -1,11 +1,11 @@
 #include "addons/common/patch/TPatchWindow.h"
 
 #include "addons/common/FollowCell.h"
+#include "addons/common/ScrollCellIntoView.h"
 #include "addons/common/patch/CPatchEditor.h"
 #include "addons/common/patch/PatchPortTable.h"
 #include "addons/common/patch/PatchRowNames.h"
 #include "addons/common/patch/PatchRows.h"
-#include "addons/common/patch/ScrollCellIntoView.h"
 #include "interfaces/IPrefsQuery.h"
 #include "memapi/CSimpleNotifier.h"
 #include "memapi/MemoryAccess.h"
