@@ -7,6 +7,8 @@ namespace NSPatchCommon {
 int portSource(IMemAPI& memory, const PortKind& kind, int port)
 {
     for (const int element : {kind.inputSideElement, kind.outputSideElement}) {
+        if (element == kNoElement)
+            continue;
         const int source =
             memory.MAPI_getValue(element, port % kind.portsPerUnit, port / kind.portsPerUnit, 0, nullptr);
         if (source > 0)

@@ -10,6 +10,9 @@ class IMemAPI;
 
 namespace NSPatchCommon {
 
+/// No element.
+inline constexpr int kNoElement = -1;
+
 /// One kind of output port. What feeds a port is stored in one of two elements, by the side that the source is on.
 struct PortKind {
     int inputSideElement;
@@ -26,6 +29,12 @@ inline constexpr PortKind kSlotOutputs{123, 130, 16, 4, Table::OutputSources, "S
 inline constexpr PortKind kEffectInputs{124, 131, 2, 8, Table::EffectInputSources, "EffectSrc/kEffectIn%1"};
 inline constexpr PortKind kGeqInputs{125, 132, 1, 12, Table::GeqSources, "GEQSrc/kGEQIn"};
 inline constexpr PortKind kTwoTrackOutputs{126, 133, 1, 6, Table::OutputSources, "D2trSrc/kD2trOut"};
+
+// The insert points of the input channels, the outputs and the monitor, each of which keeps what returns to it in one
+// element. Only the GEQ's question reads them.
+inline constexpr PortKind kInputInsertReturns{122, kNoElement, 1, 56, Table::InputPorts, nullptr};
+inline constexpr PortKind kOutputInsertReturns{128, kNoElement, 1, 36, Table::InputPorts, nullptr};
+inline constexpr PortKind kMonitorInsertReturns{129, kNoElement, 1, 3, Table::InputPorts, nullptr};
 
 /// Where the ports of one kind begin in a list of ports.
 struct PortRange {

@@ -63,6 +63,16 @@ QString insertOutQuestion(const Change& c)
         "Change Patch?\n[INS %1] : %2 -> %3\n\n%4 Already Patched to %5\n\nCancel the Existing INS %6 Patch.");
 }
 
+/// Names the point that the insert moves to as an input of the GEQ.
+QString geqQuestion(const Change& c)
+{
+    constexpr int kPointNameLength = 4;
+    return c.user.isNull()
+               ? translated("Change Patch?\n[%1] : %2 -> %3").arg(c.channel, c.oldPort, c.newPort)
+               : translated("Change Patch?\n[%1] : %2 -> %3\n\n%4 Already Patched to %5")
+                     .arg(c.channel, c.oldPort, c.newPort, c.user, QString(c.newPort).insert(kPointNameLength, "IN "));
+}
+
 } // namespace
 
 struct PatchKind {
@@ -81,11 +91,15 @@ constexpr PortRange kInsertInRanges[] = {{kGeqInputs, 137}};
 constexpr PortRange kInsertOutRanges[] = {
     {kSlotOutputs, 1}, {kEffectInputs, 65}, {kGeqInputs, 81}, {kTwoTrackOutputs, 93}};
 
+constexpr PortRange kGeqInsertRanges[] = {
+    {kInputInsertReturns, 1}, {kOutputInsertReturns, 57}, {kMonitorInsertReturns, 93}};
+
 constexpr PatchKind kOutputPatch{Table::InputPorts, kOutputRanges, outputQuestion};
 constexpr PatchKind kInputPatch{Table::InputPorts, {}, inputQuestion};
 constexpr PatchKind kDirectOutPatch{Table::DirectOutPorts, kDirectOutRanges, directOutQuestion};
 constexpr PatchKind kInsertInPatch{Table::InputPorts, kInsertInRanges, insertInQuestion};
 constexpr PatchKind kInsertOutPatch{Table::InsertSendPorts, kInsertOutRanges, insertOutQuestion};
+constexpr PatchKind kGeqInsertPatch{Table::GeqSources, kGeqInsertRanges, geqQuestion};
 
 } // namespace
 
@@ -173,6 +187,21 @@ bool InsertInIConfirmUserAction::takesSomethingAway(int oldValue, int newValue, 
 InsertOutIConfirmUserAction::InsertOutIConfirmUserAction(IMemAPI* memory, QObject* parent, CSearchablePopup* owner)
     : TPatchConfirmation(kInsertOutPatch, memory, parent, owner)
 {
+}
+
+GEQPatchIConfirmUserAction::GEQPatchIConfirmUserAction(IMemAPI* memory, QObject* parent, CSearchablePopup* owner)
+    : TPatchConfirmation(kGeqInsertPatch, memory, parent, owner)
+{
+}
+
+bool GEQPatchIConfirmUserAction::takesSomethingAway(int oldValue, int newValue, bool newPortInUse) const
+{
+    return (oldValue > 0 && newValue != 0) || newPortInUse;
+}
+
+QString GEQPatchIConfirmUserAction::ownerName() const
+{
+    return tr("GEQ%1").arg(int16_t(m_owner()) + 1);
 }
 
 } // namespace NSPatchCommon

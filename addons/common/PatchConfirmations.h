@@ -79,4 +79,14 @@ public:
     InsertOutIConfirmUserAction(IMemAPI* memory, QObject* parent, CSearchablePopup* owner);
 };
 
+/// Asks before a GEQ unit moves its insert. The owner is the unit, 0-11.
+class GEQPatchIConfirmUserAction : public TPatchConfirmation {
+public:
+    GEQPatchIConfirmUserAction(IMemAPI* memory, QObject* parent, CSearchablePopup* owner);
+
+protected:
+    bool takesSomethingAway(int oldValue, int newValue, bool newPortInUse) const override;
+    QString ownerName() const override;
+};
+
 } // namespace NSPatchCommon

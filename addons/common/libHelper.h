@@ -18,6 +18,8 @@ enum LibraryKind : int {
     kOutputEqLibrary = 6,
     kInputPatchLibrary = 7,
     kOutputPatchLibrary = 8,
+    kEffectLibrary = 9,
+    kGeqLibrary = 10,
 };
 
 /// Makes a button open the library window on one kind of library. Without that add-on, nothing happens.

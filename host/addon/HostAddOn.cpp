@@ -19,6 +19,7 @@ constexpr uint16_t kEditGroup = 100;
 constexpr uint16_t kOptionsGroup = 200;
 constexpr uint16_t kWindowsGroup = 300;
 constexpr uint16_t kFirstPatchOrder = 1001;
+constexpr uint16_t kFirstGeqOrder = 1016;
 
 /// A check item has the number of its preference as its item id.
 constexpr EditorEntry option(const char* menuPath, uint16_t order, PreferenceId preference, uint16_t flags = 0)
@@ -30,26 +31,42 @@ constexpr EditorEntry option(const char* menuPath, uint16_t order, PreferenceId 
             .itemId = preference};
 }
 
-/// Opens another add-on's window, whose entry has no menu item of its own.
+/// Opens entry `entry` of another add-on, which has no menu item of its own.
 struct Opener {
     const char* menuPath;
     AddOnIds::Id addOn;
+    int entry = 1;
 };
 
-constexpr Opener kPatchWindows[] = {
+/// The patch windows, then the GEQ window locked to each unit.
+constexpr Opener kOpeners[] = {
     {"&Windows[/]Patch[/]Input Patch", AddOnIds::kInputPatchAddOn},
     {"&Windows[/]Patch[/]Input Insert Patch", AddOnIds::kInputInsertPatchAddOn},
     {"&Windows[/]Patch[/]Output Insert Patch", AddOnIds::kOutputInsertPatchAddOn},
     {"&Windows[/]Patch[/]Direct Out Patch", AddOnIds::kDirectOutPatchAddOn},
     {"&Windows[/]Patch[/]Output Patch", AddOnIds::kOutputPatchAddOn},
+    {"&Windows[/]GEQ Editor[/]GEQ1", AddOnIds::kGEQAddOn, 1},
+    {"&Windows[/]GEQ Editor[/]GEQ2", AddOnIds::kGEQAddOn, 2},
+    {"&Windows[/]GEQ Editor[/]GEQ3", AddOnIds::kGEQAddOn, 3},
+    {"&Windows[/]GEQ Editor[/]GEQ4", AddOnIds::kGEQAddOn, 4},
+    {"&Windows[/]GEQ Editor[/]GEQ5", AddOnIds::kGEQAddOn, 5},
+    {"&Windows[/]GEQ Editor[/]GEQ6", AddOnIds::kGEQAddOn, 6},
+    {"&Windows[/]GEQ Editor[/]GEQ7", AddOnIds::kGEQAddOn, 7},
+    {"&Windows[/]GEQ Editor[/]GEQ8", AddOnIds::kGEQAddOn, 8},
+    {"&Windows[/]GEQ Editor[/]GEQ9", AddOnIds::kGEQAddOn, 9},
+    {"&Windows[/]GEQ Editor[/]GEQ10", AddOnIds::kGEQAddOn, 10},
+    {"&Windows[/]GEQ Editor[/]GEQ11", AddOnIds::kGEQAddOn, 11},
+    {"&Windows[/]GEQ Editor[/]GEQ12", AddOnIds::kGEQAddOn, 12},
 };
+constexpr int kFirstGeqOpener = 5;
 
 constexpr EditorEntry opener(int index)
 {
-    return {.menuPath = kPatchWindows[index].menuPath,
+    const bool geq = index >= kFirstGeqOpener;
+    return {.menuPath = kOpeners[index].menuPath,
             .menuGroup = kWindowsGroup,
-            .menuOrder = uint16_t(kFirstPatchOrder + index),
-            .flags = EditorNoLock};
+            .menuOrder = uint16_t(geq ? kFirstGeqOrder + index - kFirstGeqOpener : kFirstPatchOrder + index),
+            .flags = uint16_t(EditorNoLock | (index == kFirstGeqOpener ? EditorSeparatorBefore : 0))};
 }
 
 enum Index { kUndo = 1, kRedo, kFirstOpener = 8 };
@@ -78,8 +95,20 @@ constexpr EditorEntry kEntries[] = {
     opener(2),
     opener(3),
     opener(4),
+    opener(5),
+    opener(6),
+    opener(7),
+    opener(8),
+    opener(9),
+    opener(10),
+    opener(11),
+    opener(12),
+    opener(13),
+    opener(14),
+    opener(15),
+    opener(16),
 };
-static_assert(std::size(kEntries) == kFirstOpener - 1 + std::size(kPatchWindows));
+static_assert(std::size(kEntries) == kFirstOpener - 1 + std::size(kOpeners));
 
 class HostAddOn final : public TAddOn {
 public:
@@ -155,9 +184,9 @@ HRESULT HostAddOn::Notify(int event)
 
 EditorDescriptor* HostAddOn::GetMenuEditorInfo(int index, HRESULT* err)
 {
-    const bool opener = index >= kFirstOpener && index < kFirstOpener + int(std::size(kPatchWindows));
+    const bool opener = index >= kFirstOpener && index < kFirstOpener + int(std::size(kOpeners));
     IGenericEditorPluginInterface* target = nullptr;
-    if (opener && services()->FindAddOn(kPatchWindows[index - kFirstOpener].addOn, &target) != S_OK) {
+    if (opener && services()->FindAddOn(kOpeners[index - kFirstOpener].addOn, &target) != S_OK) {
         if (err)
             *err = E_FAIL;
         return nullptr;
@@ -170,8 +199,10 @@ QWidget* HostAddOn::createWindow(int index)
     if (index == kUndo || index == kRedo) {
         memory()->MAPI_performUndoRedo(index == kRedo);
     } else if (index >= kFirstOpener) {
+        // The host then selects the entry's unit in a GEQ window.
+        const Opener& target = kOpeners[index - kFirstOpener];
         QWidget* window = nullptr;
-        services()->OpenEditor(kPatchWindows[index - kFirstOpener].addOn, 1, &window, nullptr, true);
+        services()->OpenEditor(target.addOn, target.entry, &window, nullptr, true);
     } else if (m_host) {
         const int preference = entry(index)->itemId;
         set(preference, !isOn(preference));

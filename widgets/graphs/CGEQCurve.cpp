@@ -46,18 +46,26 @@ void CGEQCurve::showValues()
 
 void CGEQCurve::paintCurve(QPainter& painter)
 {
-    const auto response = m_response.lcd_GEQGrfGainDataAdd();
-    if (width() >= kLeastWidth && std::ranges::any_of(response, [](int value) { return value != 0; }))
-        lcd_GEQGraphDraw(response, painter);
+    if (width() >= kLeastWidth)
+        lcd_GEQGraphDraw(m_response.lcd_GEQGrfGainDataAdd(), painter);
 }
 
 void CGEQCurve::lcd_GEQGraphDraw(std::span<const int> response, QPainter& painter) const
 {
-    const auto rowOf = [this](int value) {
-        return GeqAxes::y(double(value) / kUnitsPerDb, height(), m_response.cutOnly);
-    };
-    QPolygonF line;
-    for (int point = 0; point < kPointCount; ++point)
-        line << QPointF(GeqAxes::x(point, width()), rowOf(response[point]));
-    drawShaded(painter, line, rowOf(0));
+    // One bar of whole pixels a column, from the centre line, or from the top where the unit only cuts.
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QColor colour = painter.pen().color();
+    const int w = width();
+    const int h = height();
+    const int64_t fullScale = kSpanDb / 2 * kUnitsPerDb;
+    for (int x = 1; x <= w - 2; ++x) {
+        const int value = response[(x - 1) * kPointCount / w];
+        const int64_t magnitude = std::abs(value);
+        const int length = int(m_response.cutOnly ? magnitude * h / (2 * fullScale) : magnitude * (h / 2) / fullScale);
+        if (length <= 0)
+            continue;
+        const int top = value > 0 ? h / 2 - length : m_response.cutOnly ? 0 : h / 2 + 1;
+        painter.fillRect(x, top, 1, length, colour);
+    }
 }
