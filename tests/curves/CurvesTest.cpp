@@ -2,6 +2,7 @@
 #include "widgets/graphs/CCompCurve.h"
 #include "widgets/graphs/CGEQCurve.h"
 #include "widgets/graphs/CGateCurve.h"
+#include "widgets/models/GeqResponse.h"
 
 namespace {
 
@@ -71,23 +72,61 @@ TEST_F(CurvesTest, ACurveIsRedrawnOnlyForAChange)
     EXPECT_EQ(repaints.take(), curve.rect());
 }
 
-TEST_F(CurvesTest, GeqBellsStandOverTheirBandsAndHangFromTheTopWhenItOnlyCuts)
+/// The first and the last row of a column that the curve draws on, or (-1, -1).
+std::pair<int, int> barOf(TCurveGraph& graph, int x)
+{
+    const QImage face = graph.grab().toImage();
+    const QImage background = graph.pixmap().toImage();
+    std::pair<int, int> rows{-1, -1};
+    for (int y = 0; y < face.height(); ++y) {
+        if (face.pixel(x, y) != background.pixel(x, y))
+            rows = {rows.first < 0 ? y : rows.first, y};
+    }
+    return rows;
+}
+
+/// Each column's bar from the response at its point: rows from the centre up for a boost, down for a cut, and from the
+/// top down for a cut where the unit only cuts.
+void expectBars(TCurveGraph& graph, const TGeqResponse& settings)
+{
+    const auto response = settings.lcd_GEQGrfGainDataAdd();
+    const int w = graph.width();
+    const int h = graph.height();
+    for (int x = 1; x <= w - 2; ++x) {
+        const int value = response[(x - 1) * GeqAxes::kPointCount / w];
+        const int length = settings.cutOnly ? std::abs(value) * h / 20480 : std::abs(value) * (h / 2) / 10240;
+        const int top = value > 0 ? h / 2 - length : settings.cutOnly ? 0 : h / 2 + 1;
+        const auto expected = length > 0 ? std::pair(top, top + length - 1) : std::pair(-1, -1);
+        ASSERT_EQ(barOf(graph, x), expected) << "column " << x;
+    }
+    EXPECT_EQ(barOf(graph, 0).first, -1);
+    EXPECT_EQ(barOf(graph, w - 1).first, -1);
+}
+
+TEST_F(CurvesTest, GeqBandsAreBarsFromTheCentreOrFromTheTopWhenItOnlyCuts)
 {
     CGEQCurve curve;
     place(curve, "geq.png", "FEkGEQ/kGEQGain1", 2);
-    const auto columnOf = [&](int band) { return qRound(GeqAxes::x(GeqAxes::pointOfBand(band - 1), curve.width())); };
-    EXPECT_EQ(curveRow(curve, columnOf(18)), -1);
+    TGeqResponse settings;
+    expectBars(curve, settings);
 
     set("kGEQ/kGEQGain18", 2, 100);
     set("kGEQ/kGEQGain5", 2, -150);
-    set("kGEQ/kGEQGain26", 2, 40);
-    EXPECT_NEAR(curveRow(curve, columnOf(18)), 30, 2);
-    EXPECT_NEAR(curveRow(curve, columnOf(5)), 105, 2);
+    settings.gains[17] = 100;
+    settings.gains[4] = -150;
+    expectBars(curve, settings);
+    const int bandColumn = 1 + (GeqAxes::pointOfBand(17) * curve.width() + 270) / GeqAxes::kPointCount;
+    EXPECT_NEAR(barOf(curve, bandColumn).first, curve.height() / 4, 1);
     savePicture(curve, "geq");
 
     set("kGEQ/kGEQLimitType", 2, 3);
     set("kGEQ/kGEQGain5", 2, -240);
-    EXPECT_NEAR(curveRow(curve, columnOf(5)), 72, 2);
+    // The console holds every gain within the new range.
+    settings = {.cutOnly = true};
+    for (int band = 0; band < GeqAxes::kBandCount; ++band)
+        settings.gains[band] = get(QString("kGEQ/kGEQGain%1").arg(band + 1).toLatin1(), 2);
+    EXPECT_EQ(settings.gains[4], -240);
+    expectBars(curve, settings);
     savePicture(curve, "geq_cut_only");
 }
 
