@@ -57,7 +57,8 @@ void GEQIEditorExtensions::invokePairingDialog()
     const QPointer alive(this);
     QWidget* window = nullptr;
     if (services->OpenEditor(AddOnIds::kGEQAddOn, GEQEntries::kLinking, &window, nullptr, false) == S_OK && window) {
-        const QPointer dialog(window);
+        // Closing the window then ends the dialog too, before it writes anything.
+        window->setParent(this, window->windowFlags());
         window->setProperty("channel", units().unit());
         if (auto* extensions = dynamic_cast<IEditorExtensions*>(window))
             extensions->Execute();

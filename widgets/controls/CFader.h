@@ -27,6 +27,7 @@ public:
     QColor focusColor() const { return {}; }
     bool numberToolTip() const { return m_numberToolTip; }
     QPixmap pixmap() const { return m_background; }
+    bool usesDisabledImage() const { return m_useDisabledImage; }
 
     QRect sliderRect() const override;
     int getSlideLength() const override { return along(sliderRect().size()); }

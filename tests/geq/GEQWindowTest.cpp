@@ -1,0 +1,124 @@
+#include "tests/geq/GEQTest.h"
+#include "tests/support/Input.h"
+#include "utilities/Images.h"
+#include "widgets/controls/StateDisplayWidget.h"
+#include "widgets/graphs/CGEQCurve.h"
+
+namespace {
+
+/// Whether the curve draws anything over the grid of the background.
+bool drawsBars(QWidget& curve)
+{
+    const QImage face = curve.grab().toImage();
+    const QImage grid = NS_Utilities::loadPixmap("vx9t_geq_greq_bak.png").copy(curve.geometry()).toImage();
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            if (qBlue(face.pixel(x, y)) > qBlue(grid.pixel(x, y)) + 60)
+                return true;
+        }
+    }
+    return false;
+}
+
+class GEQWindowTest : public GEQTest {
+protected:
+    void SetUp() override
+    {
+        GEQTest::SetUp();
+        set(kSelection, 0, 2);
+        set("kGEQ/kGEQOn", 2, 1);
+        openActiveUnit();
+    }
+};
+
+TEST_F(GEQWindowTest, FadersBendTheCurveAndTypedGainsSetTheirBand)
+{
+    ASSERT_EQ(faders().size(), kBands);
+    ASSERT_EQ(gainLabels().size(), kBands);
+    auto& curve = find<CGEQCurve>("the_curve");
+    EXPECT_FALSE(drawsBars(curve));
+
+    CFader& fader = *faders()[9];
+    const QPoint thumb = fader.sliderRect().center();
+    drag(fader, {thumb, thumb - QPoint(0, 10), {thumb.x(), 0}});
+    settle();
+    EXPECT_GT(gain(10, 2), 0);
+    EXPECT_TRUE(drawsBars(curve));
+
+    type(*gainLabels()[20], "+3.0");
+    EXPECT_EQ(gain(21, 2), 30);
+    EXPECT_EQ(gainLabels()[20]->text(), "+3.0");
+    setGain(10, 2, 0);
+    setGain(21, 2, 0);
+    EXPECT_TRUE(waitUntil([&] { return !drawsBars(curve); }));
+}
+
+TEST_F(GEQWindowTest, OneRangeIsLitAndTheScalesFollowIt)
+{
+    const char* kRanges[] = {"b_15", "b_12", "b_6", "b_24"};
+    const QImage boostScale = NS_Utilities::loadPixmap("vx9t_geq_greq_bak_top_left_+20_-20.png").toImage();
+    const QImage cutScale = NS_Utilities::loadPixmap("vx9t_geq_greq_bak_top_left_0_-40.png").toImage();
+    for (const int limit : {3, 1, 0, 2}) {
+        SCOPED_TRACE(limit);
+        click(kRanges[limit]);
+        EXPECT_EQ(get("kGEQ/kGEQLimitType", 2), limit);
+        int litCount = 0;
+        for (const char* range : kRanges)
+            litCount += lit(range);
+        EXPECT_EQ(litCount, 1);
+        EXPECT_TRUE(lit(kRanges[limit]));
+        auto& faderScale = find<StateDisplayWidget>("fader_scale_bgnd");
+        EXPECT_TRUE(waitUntil([&] { return faderScale.value() == limit; }));
+        const QImage shown = find<StateDisplayWidget>("top_left_scale").combinedImage().toImage();
+        EXPECT_EQ(shown, limit == 3 ? cutScale : boostScale);
+    }
+}
+
+TEST_F(GEQWindowTest, AUnitThatIsOffGreysEveryFader)
+{
+    const auto greyed = [this] {
+        return std::ranges::count_if(faders(), [](const CFader* fader) { return fader->usesDisabledImage(); });
+    };
+    EXPECT_EQ(greyed(), 0);
+    click("geq_on_off_switch");
+    EXPECT_EQ(get("kGEQ/kGEQOn", 2), 0);
+    EXPECT_TRUE(waitUntil([&] { return greyed() == kBands; }));
+    set("kGEQ/kGEQOn", 2, 1);
+    EXPECT_TRUE(waitUntil([&] { return greyed() == 0; }));
+}
+
+TEST_F(GEQWindowTest, FlatAsksAndThenZeroesTheGains)
+{
+    DialogAnswers user;
+    user.click(QMessageBox::No);
+    setGain(4, 2, 50);
+    click("eqflat");
+    EXPECT_EQ(user.texts, QStringList{"Reset GEQ Gains?"});
+    EXPECT_EQ(gain(4, 2), 50);
+    EXPECT_FALSE(lit("eqflat"));
+
+    for (const int band : {7, 31}) {
+        user.click(QMessageBox::Yes);
+        setGain(band, 2, -40);
+        click("eqflat");
+        EXPECT_EQ(gain(band, 2), 0);
+        EXPECT_EQ(gain(4, 2), 0);
+        EXPECT_FALSE(lit("eqflat"));
+    }
+}
+
+class GEQLibraryTest : public GEQTest {
+protected:
+    GEQLibraryTest() { installOnly({{"vx9t_host_addon.dll"}, {"vx9t_geq_addon.dll"}, {"vx9t_library_recorder.dll"}}); }
+};
+
+TEST_F(GEQLibraryTest, TheLibraryButtonOpensTheGEQLibrary)
+{
+    openActiveUnit();
+    qApp->setProperty("lastCall", "");
+    click("library");
+    EXPECT_EQ(qApp->property("lastCall").toString(), "editor 10");
+    EXPECT_FALSE(lit("library"));
+}
+
+} // namespace
