@@ -1,4 +1,5 @@
 #include "interfaces/IPrefsQuery.h"
+#include "memapi/MemoryAccess.h"
 #include "tests/geq/GEQTest.h"
 #include "widgets/controls/CNameEditor.h"
 
@@ -86,6 +87,24 @@ TEST_F(GEQInsertTest, MovingAnInsertAsksWhenAskedToButRemovingItDoesNot)
     pick("insert", 0);
     EXPECT_EQ(user.texts.size(), 1);
     EXPECT_EQ(patches(), std::pair(0, 0));
+}
+
+TEST_F(GEQInsertTest, TakingAPointThatAnotherUnitReturnsToNamesThatUnit)
+{
+    set(kInPatch, 0, 30);
+    const int holder = get("kPatchInInsertInput/kPatchIn", 29);
+    ASSERT_GT(holder, 0);
+    confirm(true);
+    DialogAnswers user;
+    user.click(QMessageBox::Yes);
+    pick("insert", 30);
+
+    const QString point = valueText(memory(), Table::GeqSources, 30);
+    const QString expected = QString("Change Patch?\n[GEQ6] : %1 -> %2\n\n%3 Already Patched to %4")
+                                 .arg(valueText(memory(), Table::GeqSources, 0), point,
+                                      valueText(memory(), Table::InputPorts, holder), QString(point).insert(4, "IN "));
+    EXPECT_EQ(user.texts, QStringList{expected});
+    EXPECT_EQ(patches(), std::pair(30, 0));
 }
 
 } // namespace
