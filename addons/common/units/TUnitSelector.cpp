@@ -14,7 +14,13 @@ constexpr std::chrono::milliseconds kRebuildDelay{100};
 } // namespace
 
 TUnitSelector::TUnitSelector(QWidget* window, std::function<void()> rebuild)
-    : QObject(window), m_window(window), m_rebuild(new TCoalescedCall(this, kRebuildDelay, std::move(rebuild)))
+    : QObject(window), m_window(window),
+      m_rebuild(new TCoalescedCall(this, kRebuildDelay, [this, rebuild = std::move(rebuild)] {
+          rebuild();
+          // The rebuild read the unit, which swallows a report of it that is still queued: the buttons would miss it.
+          for (COnOffButton* button : m_buttons)
+              button->setNonBoolValue(unit());
+      }))
 {
     m_rebuild->hold();
 }
@@ -48,6 +54,7 @@ void TUnitSelector::connectButtons(std::span<COnOffButton* const> buttons, QWidg
     for (COnOffButton* button : buttons) {
         connect(m_selection, &CSimpleNotifier::valueChanged, button, &COnOffButton::setNonBoolValue);
         button->setSelectionObject(m_selection);
+        m_buttons.append(button);
     }
     m_selection->triggerValueChanged();
 }

@@ -50,6 +50,8 @@ private:
     QWidget* m_window;
     TCoalescedCall* m_rebuild;
     QPointer<CValueRangeProxy> m_selection;
+    /// Children of the window, as this is.
+    QList<COnOffButton*> m_buttons;
     int m_unitCount = 0;
     bool m_locked = false;
 };
