@@ -1,6 +1,7 @@
 #include "addons/vx9t_selectedChannel_addon/selectedChannelIEditorExtensions.h"
 
 #include "addons/common/AddOnIds.h"
+#include "addons/common/HandOver.h"
 #include "addons/common/TAddOn.h"
 #include "addons/common/libHelper.h"
 #include "addons/vx9t_selectedChannel_addon/ChannelAddresses.h"
@@ -110,13 +111,6 @@ void selectedChannelIEditorExtensions::invokeNumberedPairingDialog()
 
 void selectedChannelIEditorExtensions::runPairingDialog(const QVariantMap& properties)
 {
-    QWidget* dialog = nullptr;
-    if (!m_services ||
-        m_services->OpenEditor(AddOnIds::kSurroundAddOn, kPairingDialog, &dialog, nullptr, false) != S_OK)
-        return;
-    for (auto property = properties.begin(); property != properties.end(); ++property)
-        dialog->setProperty(qPrintable(property.key()), property.value());
-    // The dialog deletes itself when it has run.
-    if (auto* extensions = dynamic_cast<IEditorExtensions*>(dialog))
-        extensions->Execute();
+    if (m_services)
+        HandOver::execute(*m_services, AddOnIds::kSurroundAddOn, kPairingDialog, properties, this);
 }

@@ -9,6 +9,12 @@
 namespace {
 
 class Recorder : public QWidget, public TEditorExtensions {
+    Q_OBJECT
+    // Declared, as those of the real editors are: the opener sets only what an editor declares.
+    Q_PROPERTY(QVariant pairAddress MEMBER m_pairAddress)
+    Q_PROPERTY(QVariant channel MEMBER m_channel)
+    Q_PROPERTY(QVariant chNameTableOffs MEMBER m_nameOffset)
+
 public:
     Recorder(TAddOn* addOn, int index) : TEditorExtensions(addOn), m_call(QString("editor %1").arg(index))
     {
@@ -28,6 +34,9 @@ public:
 
 private:
     QString m_call;
+    QVariant m_pairAddress;
+    QVariant m_channel;
+    QVariant m_nameOffset;
 };
 
 constexpr EditorEntry kHandedOver{.flags = EditorNotInWorkspace | EditorHandOver};
@@ -51,3 +60,5 @@ protected:
 } // namespace
 
 VX9T_ADD_ON(RecorderAddOn)
+
+#include "RecorderAddOn.moc"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QVariantMap>
+
+class IClientServices;
+class QObject;
+class QUuid;
+
+namespace HandOver {
+
+/// Asks the host for a hidden hand-over editor of an add-on, gives it the properties, each of which it must declare,
+/// and runs it; the editor deletes itself. Running it runs the event loop, so the caller's window may go meanwhile:
+/// false when `caller` did not survive, and the caller then touches nothing of its own.
+bool execute(IClientServices& services, const QUuid& addOnId, int index, const QVariantMap& properties,
+             const QObject* caller);
+
+} // namespace HandOver
