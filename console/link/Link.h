@@ -29,6 +29,8 @@ public:
     void tick();
 
     static constexpr HRESULT kDeskBusy = -666;
+    /// The system's number for a device that is not connected, which tells the user to look at the cables.
+    static constexpr HRESULT kDeskUnreachable = 1167;
 
 private:
     IMemAPI& m_memory;

@@ -28,8 +28,9 @@ HRESULT fail(const Synchroniser::Job& job, HRESULT reason)
 
 HRESULT Synchroniser::run(const Job& job)
 {
+    // A code that differs from the result, so that the caller tells it from a transfer that broke off.
     if (!(m_memory.MAPI_online() & kConsoleReachable))
-        return fail(job, E_FAIL);
+        return fail(job, Link::kDeskUnreachable);
     if (m_running.exchange(true))
         return fail(job, Link::kDeskBusy);
     m_cancelled = false;

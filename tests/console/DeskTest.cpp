@@ -130,7 +130,8 @@ TEST_F(ConsoleDesk, AVanishedDeskEndsTheTransferAndIsFoundAgain)
     EXPECT_EQ(m_result, ERROR_TIMEOUT);
     EXPECT_EQ(memory().MAPI_online(), kOnlineEditing);
     EXPECT_EQ(synchronise(kFromDesk), E_FAIL);
-    EXPECT_EQ(m_result, E_FAIL);
+    // Not the result itself, so that the editor tells an unreachable desk from a broken transfer.
+    EXPECT_EQ(m_result, 1167);
 
     desk().setState(State::Busy);
     ASSERT_TRUE(waitUntil([&] { return isOnline(memory()); }));

@@ -1,0 +1,165 @@
+#include "tests/sync/SyncTest.h"
+
+#include "interfaces/IPrefsQuery.h"
+#include "widgets/controls/COnOffButton.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using State = SimulatedDesk::State;
+
+class SynchronizeTest : public SyncTest {
+protected:
+    static constexpr int kDeskValue = 300;
+    static constexpr int kEdited = 700;
+
+    /// Offline, the fader is moved; then the Sync window's button goes online again, which copies nothing.
+    void editOffline()
+    {
+        desk().setValue(fader(0), kDeskValue);
+        ASSERT_TRUE(waitUntil([this] { return get(kFader) == kDeskValue; }));
+        choose(kOfflineEdit);
+        set(kFader, 0, kEdited);
+        QWidget* sync = choose("Windows/Sync");
+        ASSERT_TRUE(sync);
+        press(*sync, "online_offline_button");
+        // The button takes no new click for a moment.
+        auto* online = sync->findChild<COnOffButton*>("online_offline_button");
+        EXPECT_TRUE(waitUntil([online] { return !online->isClicked(); }));
+        waitUntilOnline();
+        EXPECT_EQ(desk().value(fader(0)), kDeskValue);
+    }
+
+    int preference(int id) { return memory().MAPI_prefs()->GetPreference(id).toInt(); }
+
+    /// Calls `look` with the progress window whenever the event loop runs during a transfer, until it answers true.
+    void watchProgress(std::function<bool(QProgressDialog&)> look)
+    {
+        m_watch.callOnTimeout([this, look = std::move(look)] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<QProgressDialog*>(window);
+                if (progress && progress->isVisible() && look(*progress))
+                    return m_watch.stop();
+            }
+        });
+        m_watch.start(1);
+    }
+
+    DialogAnswers m_user;
+    QTimer m_watch;
+};
+
+TEST_F(SynchronizeTest, TheConsoleGivesBackOrTakesOverWhatWasEditedOffline)
+{
+    editOffline();
+    m_user.then(synchronize("console2pc_item"));
+    choose(kResynchronize);
+    EXPECT_TRUE(waitUntil([this] { return get(kFader) == kDeskValue; }));
+
+    editOffline();
+    m_user.then([](QDialog& dialog) {
+        // Exactly one direction is lit, and OK runs the one that is.
+        auto* console2pc = dialog.findChild<QRadioButton*>("console2pc_item");
+        auto* pc2console = dialog.findChild<QRadioButton*>("pc2console_item");
+        for (QRadioButton* direction : {pc2console, console2pc, pc2console}) {
+            press(dialog, qPrintable(direction->objectName()));
+            EXPECT_TRUE(direction->isChecked());
+            EXPECT_NE(console2pc->isChecked(), pc2console->isChecked());
+        }
+        press(dialog, "ok_item");
+    });
+    choose(kResynchronize);
+    settle();
+    EXPECT_EQ(get(kFader), kEdited);
+    EXPECT_EQ(desk().value(fader(0)), kEdited);
+    EXPECT_EQ(preference(PrefSyncToConsole), 1);
+
+    m_user.then([](QDialog& dialog) {
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>("pc2console_item")->isChecked());
+        EXPECT_TRUE(dialog.findChild<QCheckBox*>("allLibs_item")->isChecked());
+        auto* fastSync = dialog.findChild<QCheckBox*>("fastsync_item");
+        // No codec answers here; the choice is kept all the same.
+        EXPECT_FALSE(fastSync->isEnabled());
+        EXPECT_TRUE(fastSync->isChecked());
+        EXPECT_GE(dialog.width(), 313);
+        EXPECT_GE(dialog.height(), 105);
+        press(dialog, "cancel_item");
+    });
+    choose(kResynchronize);
+}
+
+TEST_F(SynchronizeTest, CancelAtTheQuestionTransfersAndStoresNothing)
+{
+    editOffline();
+    m_user.then(synchronize("pc2console_item", "cancel_item"));
+    choose(kResynchronize);
+    settle();
+    EXPECT_EQ(get(kFader), kEdited);
+    EXPECT_EQ(desk().value(fader(0)), kDeskValue);
+    EXPECT_EQ(preference(PrefSyncToConsole), 0);
+}
+
+TEST_F(SynchronizeTest, TheProgressWindowCountsTheElementsUntilStop)
+{
+    slowDesk();
+    QString caption;
+    QString stoppedAt;
+    int updatesAfterStop = 0;
+    watchProgress([&](QProgressDialog& progress) {
+        if (stoppedAt.isEmpty() && progress.value() >= 2) {
+            caption = progress.windowTitle();
+            EXPECT_GT(progress.maximum(), progress.value());
+            EXPECT_EQ(progress.width(), 432);
+            EXPECT_FALSE(progress.findChild<QLabel*>()->text().isEmpty());
+            stoppedAt = progress.labelText() + QString::number(progress.value());
+            QTest::mouseClick(progress.findChild<QPushButton*>(), Qt::LeftButton);
+        } else if (!stoppedAt.isEmpty()) {
+            updatesAfterStop += progress.labelText() + QString::number(progress.value()) != stoppedAt;
+        }
+        return false;
+    });
+    m_user.then(synchronize("console2pc_item"));
+    choose(kResynchronize);
+    // Stop is no failure, so no message came.
+    EXPECT_EQ(caption, "VX9T - Synchronization (console->pc)");
+    EXPECT_FALSE(stoppedAt.isEmpty());
+    EXPECT_EQ(updatesAfterStop, 0);
+}
+
+TEST_F(SynchronizeTest, FailuresSayWhy)
+{
+    const auto expectMessage = [this](const QString& reason, HRESULT code) {
+        QString codeText;
+        memory().MAPI_translateErrorCode(code, &codeText);
+        ASSERT_FALSE(m_user.texts.isEmpty());
+        EXPECT_EQ(m_user.texts.takeLast(), QString("Synchronization failed.\n\n%1\n[ %2 ]").arg(reason, codeText));
+        EXPECT_EQ(m_user.captions.takeLast(), "Synchronize");
+    };
+
+    desk().setState(State::Busy);
+    m_user.then(synchronize("pc2console_item")).click(QMessageBox::Ok);
+    choose(kResynchronize);
+    expectMessage("Console is busy. Please try again later.", -666);
+
+    desk().setState(State::Unreachable);
+    m_user.then(synchronize("pc2console_item")).click(QMessageBox::Ok);
+    choose(kResynchronize);
+    expectMessage("Please ensure that your cables are connected.", ERROR_TIMEOUT);
+
+    // Without a desk only the Sync window's button still synchronises.
+    desk().setState(State::Ready);
+    choose(kAttachDesk);
+    ASSERT_TRUE(waitUntil([this] { return !(memory().MAPI_online() & kConsoleReachable); }));
+    QWidget* sync = choose("Windows/Sync");
+    m_user.then(synchronize("pc2console_item")).click(QMessageBox::Ok);
+    press(*sync, "resync_button");
+    settle();
+    expectMessage("Please ensure that your cables are connected.", 1167);
+}
+
+} // namespace
