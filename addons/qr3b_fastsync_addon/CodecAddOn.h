@@ -1,15 +1,12 @@
 #pragma once
 
 #include "interfaces/IGenericEditorPluginInterface.h"
-#include "utilities/K_GUID.h"
 
 #include <atomic>
 
 /// The add-on of the second console family that offers the fast synchronisation's codec, and no editor.
 class CodecAddOn : public IGenericEditorPluginInterface {
 public:
-    static constexpr K_GUID kCodecAddOn{0xA058913C, 0xD9D0, 0x499E, 0xB2, 0xED, 0xF4, 0x92, 0xB6, 0xD3, 0xAA, 0x85};
-
     CodecAddOn();
 
     HRESULT QueryInterface(const GUID& interfaceId, void** out) override;

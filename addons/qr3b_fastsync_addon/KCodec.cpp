@@ -34,8 +34,8 @@ HRESULT KCodec::compress(const unsigned char* source, unsigned length, unsigned 
     *outLength = 0;
     if (length == 0)
         return S_OK;
-    const std::optional written =
-        FastSync::compress({source, length}, destination, FastSync::HashTable(m_workMemory.get(), FastSync::kHashEntries));
+    const std::optional written = FastSync::compress({source, length}, destination,
+                                                     FastSync::HashTable(m_workMemory.get(), FastSync::kHashEntries));
     if (!written)
         return kCodecOverrun;
     *outLength = int(*written);

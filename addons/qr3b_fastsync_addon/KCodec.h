@@ -16,8 +16,7 @@ public:
     HRESULT QueryInterface(const GUID&, void**) override { return E_FAIL; }
     HRESULT maxCompressedSize(int length, int* out) override;
     HRESULT codecId(int* out) override;
-    HRESULT compress(const unsigned char* source, unsigned length, unsigned char* destination,
-                     int* outLength) override;
+    HRESULT compress(const unsigned char* source, unsigned length, unsigned char* destination, int* outLength) override;
     HRESULT decompress(const unsigned char* source, unsigned length, unsigned char* destination,
                        int* outLength) override;
     HRESULT releaseWorkMemory() override;

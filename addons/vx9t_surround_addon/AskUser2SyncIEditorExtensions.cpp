@@ -115,9 +115,9 @@ HRESULT AskUser2SyncIEditorExtensions::Execute()
     // Held for the whole call: the console reports into it, also once the dialog has gone.
     const std::shared_ptr progress = m_progress;
     const uintptr_t selector = recall_selective == kWholeConsole ? 0 : recall_selective;
-    const HRESULT returned = memApi()->MAPI_totalRecall(reinterpret_cast<void*>(selector), run->toConsole,
-                                                        run->withLibs ? 0 : kWithoutLibraries, progress.get(),
-                                                        progress->resultWord());
+    const HRESULT returned =
+        memApi()->MAPI_totalRecall(reinterpret_cast<void*>(selector), run->toConsole,
+                                   run->withLibs ? 0 : kWithoutLibraries, progress.get(), progress->resultWord());
     processPendingEvents();
     if (!alive)
         return S_OK;
@@ -179,8 +179,8 @@ void AskUser2SyncIEditorExtensions::storeChoices()
 void AskUser2SyncIEditorExtensions::reportFailure(HRESULT result, HRESULT returned)
 {
     const char* reason = std::ranges::count(kConsoleBusy, result) ? "Console is busy. Please try again later."
-                         : result == returned                      ? "Some data transfer was not complete."
-                                                                   : "Please ensure that your cables are connected.";
+                         : result == returned                     ? "Some data transfer was not complete."
+                                                                  : "Please ensure that your cables are connected.";
     QString code;
     memApi()->MAPI_translateErrorCode(result, &code);
     // Shown while the progress window is still on screen.

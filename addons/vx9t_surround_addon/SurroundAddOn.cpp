@@ -1,5 +1,6 @@
 #include "addons/vx9t_surround_addon/SurroundAddOn.h"
 
+#include "addons/common/AddOnIds.h"
 #include "addons/vx9t_surround_addon/AskUser2SyncIEditorExtensions.h"
 #include "addons/vx9t_surround_addon/PairingIEditorExtensions.h"
 #include "addons/vx9t_surround_addon/SurroundEntries.h"
@@ -37,7 +38,7 @@ constexpr EditorEntry kEntries[] = {
 
 } // namespace
 
-SurroundAddOn::SurroundAddOn() : TAddOn("SurroundAddOn", kSurroundAddOn, kEntries) {}
+SurroundAddOn::SurroundAddOn() : TAddOn("SurroundAddOn", AddOnIds::kSurroundAddOn, kEntries) {}
 
 SurroundAddOn::~SurroundAddOn() = default;
 

@@ -1,9 +1,10 @@
 #include "addons/vx9t_surround_addon/SyncIEditorExtensions.h"
 
+#include "addons/common/AddOnIds.h"
+#include "addons/common/FollowCell.h"
 #include "addons/common/HandOver.h"
 #include "addons/vx9t_surround_addon/SurroundAddOn.h"
 #include "addons/vx9t_surround_addon/SurroundEntries.h"
-#include "memapi/CSimpleNotifier.h"
 
 #include <QLabel>
 
@@ -32,7 +33,7 @@ HRESULT SyncIEditorExtensions::SetMemAPI(IMemAPI* memory)
     if (memApi() || !takeMemAPI(memory))
         return S_OK;
     for (const char* address : kWatched)
-        CSimpleNotifier::Create(*memory, this, address, -1, SLOT(handleSceneChange(int)));
+        followCell(this, *memory, address, -1, &SyncIEditorExtensions::handleSceneChange);
     postInitialize(0);
     memory->MAPI_bindChannel(this, 0);
     return S_OK;
@@ -57,5 +58,5 @@ void SyncIEditorExtensions::doReSync()
     GetAddOn(&addOn);
     auto* surround = dynamic_cast<SurroundAddOn*>(addOn);
     if (surround && surround->services())
-        HandOver::execute(*surround->services(), kSurroundAddOn, kResynchronize, {}, this);
+        HandOver::execute(*surround->services(), AddOnIds::kSurroundAddOn, kResynchronize, {}, this);
 }

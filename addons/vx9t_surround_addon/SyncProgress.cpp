@@ -10,8 +10,7 @@ int SyncProgress::reportProgress(int, int step, int total, const char16_t* text)
     if (m_result != 0 || !m_showing || !m_dialog)
         return 0;
     // A deep copy: the GUI thread never shares the reporting thread's text.
-    m_report = {text ? QString::fromUtf16(text, qsizetype(std::u16string_view(text).size())) : QString(), step,
-                total};
+    m_report = {text ? QString::fromUtf16(text, qsizetype(std::u16string_view(text).size())) : QString(), step, total};
     if (m_pending++ == 0)
         TMarshallEvent::post(m_dialog, m_announce);
     return 0;

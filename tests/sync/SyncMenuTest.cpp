@@ -1,6 +1,5 @@
-#include "tests/sync/SyncTest.h"
-
 #include "interfaces/KICodec.h"
+#include "tests/sync/SyncTest.h"
 
 #include <QMenu>
 
@@ -19,7 +18,7 @@ TEST_F(SyncMenuTest, OfflineEditIsCheckedWhileOfflineAndResynchronizingNeedsTheD
     EXPECT_EQ(memory().MAPI_online(), otherBits | kConsoleReachable);
     EXPECT_TRUE(menuItem(kOfflineEdit)->isChecked());
     EXPECT_FALSE(menuItem(kResynchronize)->isEnabled());
-    EXPECT_TRUE(editors().size() == 1) << "The command opened a window";
+    EXPECT_EQ(editors().size(), 1) << "The command opened a window";
 
     menuItem(kOfflineEdit)->trigger();
     settle();
@@ -38,15 +37,14 @@ TEST_F(SyncMenuTest, TheMenuHoldsTheTwoItemsOnlyAndTheSurroundEditorIsNotOffered
     for (const QAction* item : menuItem("Synchronization")->menu()->actions())
         items << item->text();
     EXPECT_EQ(items, QStringList({"Re-Synchronize...", "Offline Edit"}));
-    EXPECT_EQ(open(kSurround, 1), nullptr);
+    EXPECT_EQ(open(AddOnIds::kSurroundAddOn, 1), nullptr);
     EXPECT_EQ(editors().size(), 1);
 }
 
 TEST_F(SyncMenuTest, TheEditorLoadsNoCodec)
 {
     IGenericEditorPluginInterface* addOn = nullptr;
-    constexpr GUID kCodecAddOn{0xA058913C, 0xD9D0, 0x499E, 0xB2, 0xED, 0xF4, 0x92, 0xB6, 0xD3, 0xAA, 0x85};
-    EXPECT_NE(services().FindAddOn(kCodecAddOn, &addOn), S_OK);
+    EXPECT_NE(services().FindAddOn(AddOnIds::kCodecAddOn, &addOn), S_OK);
     EXPECT_EQ(services().QueryService(FastSyncCodecUuid), nullptr);
 }
 

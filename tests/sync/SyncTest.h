@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/common/AddOnIds.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/EditorTest.h"
 
@@ -12,7 +13,6 @@
 /// The whole program with the surround add-on, online with the simulated desk.
 class SyncTest : public EditorTest {
 protected:
-    static constexpr GUID kSurround{0x86188FFD, 0x1AD8, 0x4BC1, 0x92, 0xB0, 0xB3, 0x9A, 0x68, 0x9E, 0xBF, 0xC7};
     static constexpr char kFader[] = "kInputFader/kFader";
     static constexpr char kResynchronize[] = "Synchronization/Re-Synchronize...";
     static constexpr char kOfflineEdit[] = "Synchronization/Offline Edit";

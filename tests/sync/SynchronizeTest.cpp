@@ -1,6 +1,5 @@
-#include "tests/sync/SyncTest.h"
-
 #include "interfaces/IPrefsQuery.h"
+#include "tests/sync/SyncTest.h"
 #include "widgets/controls/COnOffButton.h"
 
 #include <QCheckBox>
