@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,6 +48,19 @@ protected:
             }
         });
         m_watch.start(1);
+    }
+
+    /// Answers the question about unsaved changes with No, if it comes, and chooses the show.
+    std::function<void(QDialog&)> openShow(const QString& path)
+    {
+        return [this, path](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+                m_user.chooseFile(path);
+                return QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+            }
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
+            dialog.accept();
+        };
     }
 
     DialogAnswers m_user;
@@ -159,6 +173,34 @@ TEST_F(SynchronizeTest, FailuresSayWhy)
     press(*sync, "resync_button");
     settle();
     expectMessage("Please ensure that your cables are connected.", 1167);
+}
+
+TEST_F(SynchronizeTest, AShowLoadedDuringTheTransferTakesTheDialogAwayUntouched)
+{
+    const QString show = m_folder.filePath("show.vx9t");
+    m_user.chooseFile(show);
+    choose("File/Save As...");
+    QWidget* sync = choose("Windows/Sync");
+    ASSERT_TRUE(sync);
+    slowDesk();
+
+    QPointer<QDialog> question;
+    bool loaded = false;
+    m_user.then([&](QDialog& dialog) {
+        question = &dialog;
+        press(dialog, "ok_item");
+        // The transfer runs the event loop, in which the user opens a show.
+        QTimer::singleShot(0, [&] {
+            m_user.then(openShow(show));
+            menuItem("File/Open...")->trigger();
+            loaded = true;
+        });
+    });
+    press(*sync, "resync_button");
+    EXPECT_TRUE(loaded);
+    // Gone before the transfer ended, and not by its own hand, which would have waited for the event loop.
+    EXPECT_FALSE(question);
+    settle();
 }
 
 } // namespace
