@@ -1,5 +1,6 @@
 #include "tests/sync/SyncTest.h"
 
+#include "tests/support/Pictures.h"
 #include "widgets/controls/COnOffButton.h"
 
 #include <QGroupBox>
@@ -39,6 +40,7 @@ protected:
             EXPECT_EQ(dialog.findChild<QGroupBox*>()->title(), "Make Pair?");
             EXPECT_GE(dialog.width(), 287);
             EXPECT_GE(dialog.height(), 137);
+            savePicture(dialog, "pairing");
             for (const char* name : {"left2right_button", "right2left_button", "resetBoth_button", "cancel_button"})
                 texts->append(dialog.findChild<QPushButton*>(name)->text());
             for (QPushButton* button : dialog.findChildren<QPushButton*>()) {

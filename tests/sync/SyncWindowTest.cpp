@@ -1,5 +1,6 @@
 #include "tests/sync/SyncTest.h"
 
+#include "tests/support/Pictures.h"
 #include "widgets/controls/COnOffButton.h"
 
 #include <QLabel>
@@ -68,6 +69,7 @@ TEST_F(SyncWindowTest, TheLabelShowsTheLastSceneAndAnEditedLibrary)
             set("kBackupLibrary/kLibEditFlag", library, library == editedLibrary);
         set("kBackupLibrary/kLibLast", 0, last);
         EXPECT_EQ(scene(), shown);
+        savePicture(*m_sync, QString("sync-%1").arg(last));
     }
     // The largest number fits its label.
     auto* label = m_sync->findChild<QLabel*>("scene_label");

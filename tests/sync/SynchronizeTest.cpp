@@ -1,4 +1,5 @@
 #include "interfaces/IPrefsQuery.h"
+#include "tests/support/Pictures.h"
 #include "tests/sync/SyncTest.h"
 #include "widgets/controls/COnOffButton.h"
 
@@ -126,6 +127,7 @@ TEST_F(SynchronizeTest, TheProgressWindowCountsTheElementsUntilStop)
     watchProgress([&](QProgressDialog& progress) {
         if (stoppedAt.isEmpty() && progress.value() >= 2) {
             caption = progress.windowTitle();
+            savePicture(progress, "synchronisation-progress");
             EXPECT_GT(progress.maximum(), progress.value());
             EXPECT_EQ(progress.width(), 432);
             EXPECT_FALSE(progress.findChild<QLabel*>()->text().isEmpty());
