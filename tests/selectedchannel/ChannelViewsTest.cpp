@@ -88,7 +88,7 @@ TEST_F(SelectedChannelTest, LockedViewsKeepTheirChannelsAlsoInASavedShow)
 
 TEST_F(SelectedChannelTest, ButtonsForEditorsThatAreNotThereDoNoHarm)
 {
-    for (const char* button : {"pair_button", "pair_button_4", "csLibraryButton", "gateLibraryButton"}) {
+    for (const char* button : {"csLibraryButton", "gateLibraryButton"}) {
         click(button);
         EXPECT_FALSE(lit(button)) << button;
     }

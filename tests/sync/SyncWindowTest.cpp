@@ -1,6 +1,5 @@
-#include "tests/sync/SyncTest.h"
-
 #include "tests/support/Pictures.h"
+#include "tests/sync/SyncTest.h"
 #include "widgets/controls/COnOffButton.h"
 
 #include <QLabel>

@@ -184,20 +184,27 @@ TEST_F(SynchronizeTest, AShowLoadedDuringTheTransferTakesTheDialogAwayUntouched)
     choose("File/Save As...");
     QWidget* sync = choose("Windows/Sync");
     ASSERT_TRUE(sync);
-    slowDesk();
 
     QPointer<QDialog> question;
-    bool loaded = false;
     m_user.then([&](QDialog& dialog) {
         question = &dialog;
         press(dialog, "ok_item");
-        // The transfer runs the event loop, in which the user opens a show.
-        QTimer::singleShot(0, [&] {
+    });
+    // The transfer runs the event loop, in which the user opens a show before the progress window shows.
+    bool loaded = false;
+    m_watch.callOnTimeout([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(widget);
+            if (loaded || !progress)
+                continue;
+            loaded = true;
+            // However slow the machine, the show opens while the progress window still waits to appear.
+            progress->setMinimumDuration(std::numeric_limits<int>::max());
             m_user.then(openShow(show));
             menuItem("File/Open...")->trigger();
-            loaded = true;
-        });
+        }
     });
+    m_watch.start(1);
     press(*sync, "resync_button");
     EXPECT_TRUE(loaded);
     // Gone before the transfer ended, and not by its own hand, which would have waited for the event loop.
