@@ -13,6 +13,7 @@
 /// The whole program with the surround add-on, online with the simulated desk.
 class SyncTest : public EditorTest {
 protected:
+    static constexpr int kSynchronizeDialog = 5;
     static constexpr char kFader[] = "kInputFader/kFader";
     static constexpr char kResynchronize[] = "Synchronization/Re-Synchronize...";
     static constexpr char kOfflineEdit[] = "Synchronization/Offline Edit";

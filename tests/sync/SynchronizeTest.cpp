@@ -1,3 +1,4 @@
+#include "addons/common/HandOver.h"
 #include "interfaces/IPrefsQuery.h"
 #include "tests/support/Pictures.h"
 #include "tests/sync/SyncTest.h"
@@ -144,6 +145,20 @@ TEST_F(SynchronizeTest, TheProgressWindowCountsTheElementsUntilStop)
     EXPECT_EQ(caption, "VX9T - Synchronization (console->pc)");
     EXPECT_FALSE(stoppedAt.isEmpty());
     EXPECT_EQ(updatesAfterStop, 0);
+}
+
+TEST_F(SynchronizeTest, AnOpenerThatChoosesAPartRunsWithoutTheQuestion)
+{
+    slowDesk();
+    QString caption;
+    watchProgress([&](QProgressDialog& progress) {
+        caption = progress.windowTitle();
+        QTest::mouseClick(progress.findChild<QPushButton*>(), Qt::LeftButton);
+        return true;
+    });
+    EXPECT_TRUE(HandOver::execute(services(), AddOnIds::kSurroundAddOn, kSynchronizeDialog,
+                                  {{"recall_selective", 5}, {"recall_upload", true}}, &window()));
+    EXPECT_EQ(caption, "VX9T - Partial Synchronization (pc->console)");
 }
 
 TEST_F(SynchronizeTest, FailuresSayWhy)
