@@ -39,15 +39,22 @@ protected:
 
     int preference(int id) { return memory().MAPI_prefs()->GetPreference(id).toInt(); }
 
+    static QProgressDialog* progressWindow()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<QProgressDialog*>(window))
+                return progress;
+        }
+        return nullptr;
+    }
+
     /// Calls `look` with the progress window whenever the event loop runs during a transfer, until it answers true.
     void watchProgress(std::function<bool(QProgressDialog&)> look)
     {
         m_watch.callOnTimeout([this, look = std::move(look)] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                auto* progress = qobject_cast<QProgressDialog*>(window);
-                if (progress && progress->isVisible() && look(*progress))
-                    return m_watch.stop();
-            }
+            QProgressDialog* progress = progressWindow();
+            if (progress && progress->isVisible() && look(*progress))
+                m_watch.stop();
         });
         m_watch.start(1);
     }
@@ -208,16 +215,14 @@ TEST_F(SynchronizeTest, AShowLoadedDuringTheTransferTakesTheDialogAwayUntouched)
     // The transfer runs the event loop, in which the user opens a show before the progress window shows.
     bool loaded = false;
     m_watch.callOnTimeout([&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* progress = qobject_cast<QProgressDialog*>(widget);
-            if (loaded || !progress)
-                continue;
-            loaded = true;
-            // However slow the machine, the show opens while the progress window still waits to appear.
-            progress->setMinimumDuration(std::numeric_limits<int>::max());
-            m_user.then(openShow(show));
-            menuItem("File/Open...")->trigger();
-        }
+        QProgressDialog* progress = progressWindow();
+        if (loaded || !progress)
+            return;
+        loaded = true;
+        // However slow the machine, the show opens while the progress window still waits to appear.
+        progress->setMinimumDuration(std::numeric_limits<int>::max());
+        m_user.then(openShow(show));
+        menuItem("File/Open...")->trigger();
     });
     m_watch.start(1);
     press(*sync, "resync_button");
