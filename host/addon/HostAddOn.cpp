@@ -38,13 +38,14 @@ struct Opener {
     int entry = 1;
 };
 
-/// The patch windows, then the GEQ window locked to each unit.
+/// The patch windows and the patch list, then the GEQ window locked to each unit.
 constexpr Opener kOpeners[] = {
     {"&Windows[/]Patch[/]Input Patch", AddOnIds::kInputPatchAddOn},
     {"&Windows[/]Patch[/]Input Insert Patch", AddOnIds::kInputInsertPatchAddOn},
     {"&Windows[/]Patch[/]Output Insert Patch", AddOnIds::kOutputInsertPatchAddOn},
     {"&Windows[/]Patch[/]Direct Out Patch", AddOnIds::kDirectOutPatchAddOn},
     {"&Windows[/]Patch[/]Output Patch", AddOnIds::kOutputPatchAddOn},
+    {"&Windows[/]Patch[/]Patch List", AddOnIds::kPatchListAddOn},
     {"&Windows[/]GEQ Editor[/]GEQ1", AddOnIds::kGEQAddOn, 1},
     {"&Windows[/]GEQ Editor[/]GEQ2", AddOnIds::kGEQAddOn, 2},
     {"&Windows[/]GEQ Editor[/]GEQ3", AddOnIds::kGEQAddOn, 3},
@@ -58,7 +59,7 @@ constexpr Opener kOpeners[] = {
     {"&Windows[/]GEQ Editor[/]GEQ11", AddOnIds::kGEQAddOn, 11},
     {"&Windows[/]GEQ Editor[/]GEQ12", AddOnIds::kGEQAddOn, 12},
 };
-constexpr int kFirstGeqOpener = 5;
+constexpr int kFirstGeqOpener = 6;
 
 constexpr EditorEntry opener(int index)
 {
@@ -107,6 +108,7 @@ constexpr EditorEntry kEntries[] = {
     opener(14),
     opener(15),
     opener(16),
+    opener(17),
 };
 static_assert(std::size(kEntries) == kFirstOpener - 1 + std::size(kOpeners));
 
