@@ -41,7 +41,10 @@ struct ListLook {
 
 constexpr ListLook kLists[] = {
     {"inputFrame", "vx9t_ptch_bak_input.png", {6, kListY, 410, 432}, "INPUT CHANNELS  \u2022  NAME  \u2022  SOURCE"},
-    {"outputFrame", "vx9t_ptch_bak_output.png", {428, kListY, 286, 432}, "OUTPUTS  \u2022  NAME  \u2022  FIRST PORT FED"},
+    {"outputFrame",
+     "vx9t_ptch_bak_output.png",
+     {428, kListY, 286, 432},
+     "OUTPUTS  \u2022  NAME  \u2022  FIRST PORT FED"},
 };
 
 void setGround(QWidget& widget, const QColor& colour, const QPixmap& image = {})

@@ -63,8 +63,7 @@ Child* firstIn(QWidget* row)
 
 } // namespace
 
-PatchListIEditorExtensions::PatchListIEditorExtensions(IGenericEditorPluginInterface* addOn)
-    : TEditorExtensions(addOn)
+PatchListIEditorExtensions::PatchListIEditorExtensions(IGenericEditorPluginInterface* addOn) : TEditorExtensions(addOn)
 {
 }
 

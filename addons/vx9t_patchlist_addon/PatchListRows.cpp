@@ -48,10 +48,28 @@ struct RowLook {
 };
 
 constexpr RowLook kLooks[] = {
-    {"baseFrameIn", "vx9t_ptch_in_base.png", "chDisplay", "busPopup", {128, 16}, {2, 1, 36, 14}, {40, 1, 36, 14},
-     {78, 1, 49, 14}, PatchRows::kInputs, 0, kInputName},
-    {"baseFrameOut", "vx9t_ptch_out_base.png", "chDisplayOut", "busPopupOut", {136, 16}, {1, 1, 53, 14},
-     {55, 1, 29, 14}, {85, 1, 51, 14}, PatchRows::kOutputs, PatchRows::kFirstOutput, kBusName},
+    {"baseFrameIn",
+     "vx9t_ptch_in_base.png",
+     "chDisplay",
+     "busPopup",
+     {128, 16},
+     {2, 1, 36, 14},
+     {40, 1, 36, 14},
+     {78, 1, 49, 14},
+     PatchRows::kInputs,
+     0,
+     kInputName},
+    {"baseFrameOut",
+     "vx9t_ptch_out_base.png",
+     "chDisplayOut",
+     "busPopupOut",
+     {136, 16},
+     {1, 1, 53, 14},
+     {55, 1, 29, 14},
+     {85, 1, 51, 14},
+     PatchRows::kOutputs,
+     PatchRows::kFirstOutput,
+     kBusName},
 };
 
 void setColours(QWidget& widget, QPalette::ColorRole textRole, const QColor& text, QPalette::ColorRole groundRole)

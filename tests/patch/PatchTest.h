@@ -26,6 +26,7 @@ protected:
                      {"vx9t_outputinsertpatch_addon.dll"},
                      {"vx9t_directoutpatch_addon.dll"},
                      {"vx9t_outputpatch_addon.dll"},
+                     {"vx9t_patchlist_addon.dll"},
                      {"vx9t_library_recorder.dll"}});
     }
 
