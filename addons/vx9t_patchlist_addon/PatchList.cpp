@@ -85,6 +85,8 @@ QString pathOf(const QString& folder, int file)
 PatchList::PatchList()
 {
     setObjectName("PatchList");
+    // A window made larger than the form shows more of its ground.
+    setGround(*this, kBaseColour);
     auto* layout = new QGridLayout(this);
     layout->setObjectName("PatchListLayout");
     layout->setContentsMargins({});
