@@ -172,30 +172,29 @@ void PatchList::handle_VerticalChange(int mode)
 
 void PatchList::importEvent()
 {
-    if (!memAPI())
-        return;
-    const QPointer self(this);
     const QString folder =
-        QFileDialog::getExistingDirectory(nullptr, tr("Choose a folder where CSV files are located."),
-                                          startFolder(m_importFolder, m_exportFolder), QFileDialog::ShowDirsOnly);
-    if (!self || folder.isEmpty())
-        return;
-    m_importFolder = folder;
-    importCsvFiles(folder);
+        chooseFolder(tr("Choose a folder where CSV files are located."), m_importFolder, m_exportFolder);
+    if (!folder.isEmpty())
+        importCsvFiles(m_importFolder = folder);
 }
 
 void PatchList::exportEvent()
 {
+    const QString folder =
+        chooseFolder(tr("Choose a folder where CSV files are saved."), m_exportFolder, m_importFolder);
+    if (!folder.isEmpty())
+        exportCsvFiles(m_exportFolder = folder);
+}
+
+QString PatchList::chooseFolder(const QString& caption, const QString& first, const QString& second)
+{
+    // The buttons do nothing until the window has its memory.
     if (!memAPI())
-        return;
+        return {};
     const QPointer self(this);
     const QString folder =
-        QFileDialog::getExistingDirectory(nullptr, tr("Choose a folder where CSV files are saved."),
-                                          startFolder(m_exportFolder, m_importFolder), QFileDialog::ShowDirsOnly);
-    if (!self || folder.isEmpty())
-        return;
-    m_exportFolder = folder;
-    exportCsvFiles(folder);
+        QFileDialog::getExistingDirectory(nullptr, caption, startFolder(first, second), QFileDialog::ShowDirsOnly);
+    return self ? folder : QString();
 }
 
 void PatchList::importCsvFiles(const QString& folder)
