@@ -154,6 +154,26 @@ TEST_F(PatchListTest, TheRowsStandInColumnsOfTwentyFourWithTheirLabelsNamesAndPo
     EXPECT_EQ(rowLabel(window, 2).text(), "CH 3");
 }
 
+TEST_F(PatchListTest, TheNamesAndTheInputLabelsFollowTheConsole)
+{
+    QWidget& window = openList();
+    CNameEditor& editor = nameEditor(window, 64 + 4);
+    QTest::mouseClick(&editor, Qt::LeftButton);
+    editor.selectAll();
+    QTest::keyClicks(&editor, "Drum");
+    QTest::keyClick(&editor, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(get("kNameMixModule/kNameShort", 4), 0x4472756D);
+
+    set(kShortName, 2, 0x4B69636B);
+    settle();
+    EXPECT_EQ(nameEditor(window, 2).text(), "Kick");
+    set("kSetupPairMode/kPairMode", 0, 1);
+    settle();
+    EXPECT_EQ(rowLabel(window, 1).text(), "CH25");
+    EXPECT_EQ(rowLabel(window, 63).text(), "FX4R");
+}
+
 TEST_F(PatchListTest, AnInputPopupOffersTheSourcesButNoGeqAndAsksBeforeItPatches)
 {
     QWidget& window = openList();
