@@ -172,28 +172,35 @@ void PatchList::handle_VerticalChange(int mode)
 
 void PatchList::importEvent()
 {
-    const QString folder =
-        chooseFolder(tr("Choose a folder where CSV files are located."), m_importFolder, m_exportFolder);
+    const QString folder = chooseFolder("Import CSV Files", tr("Choose a folder where CSV files are located."),
+                                        m_importFolder, m_exportFolder);
     if (!folder.isEmpty())
         importCsvFiles(m_importFolder = folder);
 }
 
 void PatchList::exportEvent()
 {
-    const QString folder =
-        chooseFolder(tr("Choose a folder where CSV files are saved."), m_exportFolder, m_importFolder);
+    const QString folder = chooseFolder("Export CSV Files", tr("Choose a folder where CSV files are saved."),
+                                        m_exportFolder, m_importFolder);
     if (!folder.isEmpty())
         exportCsvFiles(m_exportFolder = folder);
 }
 
-QString PatchList::chooseFolder(const QString& caption, const QString& first, const QString& second)
+QString PatchList::chooseFolder(const char* name, const QString& caption, const QString& first, const QString& second)
 {
     // The buttons do nothing until the window has its memory.
     if (!memAPI())
         return {};
     const QPointer self(this);
-    const QString folder =
-        QFileDialog::getExistingDirectory(nullptr, caption, startFolder(first, second), QFileDialog::ShowDirsOnly);
+    const QPointer dialog(new QFileDialog(nullptr, caption, startFolder(first, second)));
+    dialog->setObjectName(name);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return {};
+    const QString folder = chosen ? dialog->selectedFiles().value(0) : QString();
+    dialog->deleteLater();
     return self ? folder : QString();
 }
 

@@ -43,7 +43,7 @@ private:
     QWidget* buildButtons(QWidget* base);
     QWidget* buildSide(QWidget* base, int side);
     /// Empty when the user cancels. The dialog starts in `first`, else in `second`, else in the current folder.
-    QString chooseFolder(const QString& caption, const QString& first, const QString& second);
+    QString chooseFolder(const char* name, const QString& caption, const QString& first, const QString& second);
 
     QString m_exportFolder;
     QString m_importFolder;
