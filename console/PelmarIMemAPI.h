@@ -109,8 +109,8 @@ public:
     HRESULT MAPI_libraryObject(int kind, short number, QObject** out, LibraryEntryInfo* info, bool fileEntry,
                                int zero) override;
 
-    // This console has no layouts for the generic effect window.
-    HRESULT MAPI_effectParameterInfo(int*, int*, QString*, int*, int*, int, bool*) override { return E_NOTIMPL; }
+    HRESULT MAPI_effectParameterInfo(int* table, int* knob, QString* label, int* element, int* code, int unit,
+                                     bool* visible) override;
     HRESULT MAPI_reservedB() override { return E_NOTIMPL; }
     HRESULT MAPI_reservedC() override { return E_NOTIMPL; }
 

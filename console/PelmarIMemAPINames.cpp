@@ -4,6 +4,7 @@
 #include "console/addresses/NamedAddress.h"
 #include "console/library/LibraryLists.h"
 #include "console/memory/Rules.h"
+#include "console/model/EffectSlots.h"
 #include "console/model/EffectTypes.h"
 #include "console/texts/EffectTexts.h"
 #include "console/texts/FaderLaw.h"
@@ -143,5 +144,31 @@ HRESULT PelmarIMemAPI::MAPI_requestEffectType(int codePlusOne, int unit)
         return E_INVALIDARG;
     Transaction change(m_store, Origin::Editor);
     loadEffect(change, unit, codePlusOne - 1);
+    return S_OK;
+}
+
+HRESULT PelmarIMemAPI::MAPI_effectParameterInfo(int* table, int* knob, QString* label, int* element, int* code,
+                                                int unit, bool* visible)
+{
+    // The window passes the slot in `knob` and expects the cell after the type's settings in `code`.
+    constexpr int kStoredTextTable = -1;
+    if (!table || !knob || !label || !element || !code || !visible || !isEffectUnit(unit))
+        return E_INVALIDARG;
+    int rawType = 0;
+    {
+        const QMutexLocker locker(mutex());
+        rawType = values()[{Elements::kEffect, Effect::kType, unit}];
+    }
+    const std::optional<EffectSlot> slot = effectSlot(effectCode(rawType), *knob);
+    if (!slot)
+        return E_FAIL;
+    *visible = slot->visible;
+    *label = slot->label;
+    *element = Elements::kEffect;
+    if (slot->setting >= 0) {
+        *code = Effect::kFirstSetting + slot->setting;
+        if (slot->storedText)
+            *table = kStoredTextTable;
+    }
     return S_OK;
 }

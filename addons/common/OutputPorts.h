@@ -36,6 +36,9 @@ inline constexpr PortKind kInputInsertReturns{122, kNoElement, 1, 56, Table::Inp
 inline constexpr PortKind kOutputInsertReturns{128, kNoElement, 1, 36, Table::InputPorts, nullptr};
 inline constexpr PortKind kMonitorInsertReturns{129, kNoElement, 1, 3, Table::InputPorts, nullptr};
 
+/// What feeds each input channel, which an effect output's question names beside those returns.
+inline constexpr PortKind kInputPatches{121, kNoElement, 1, 64, Table::InputPorts, nullptr};
+
 /// Where the ports of one kind begin in a list of ports.
 struct PortRange {
     const PortKind& kind;

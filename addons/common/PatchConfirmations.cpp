@@ -73,6 +73,12 @@ QString geqQuestion(const Change& c)
                      .arg(c.channel, c.oldPort, c.newPort, c.user, QString(c.newPort).insert(kPointNameLength, "IN "));
 }
 
+QString effectOutQuestion(const Change& c)
+{
+    return cancelling(c, "Change Patch?\n[%1] : %2 -> %3\n\nCancel the Existing %4 Patch.",
+                      "Change Patch?\n[%1] : %2 -> %3\n\n%4 Already Patched to %5\n\nCancel the Existing %6 Patch.");
+}
+
 } // namespace
 
 struct PatchKind {
@@ -100,6 +106,22 @@ constexpr PatchKind kDirectOutPatch{Table::DirectOutPorts, kDirectOutRanges, dir
 constexpr PatchKind kInsertInPatch{Table::InputPorts, kInsertInRanges, insertInQuestion};
 constexpr PatchKind kInsertOutPatch{Table::InsertSendPorts, kInsertOutRanges, insertOutQuestion};
 constexpr PatchKind kGeqInsertPatch{Table::GeqSources, kGeqInsertRanges, geqQuestion};
+
+// What feeds an effect output's destination: an input's patch, or an insert's return.
+constexpr PortRange kEffectOutRanges[] = {
+    {kInputPatches, 1}, {kInputInsertReturns, 65}, {kOutputInsertReturns, 121}, {kMonitorInsertReturns, 157}};
+
+constexpr PatchKind kEffectInPatch{Table::EffectInputSources, {}, inputQuestion};
+constexpr PatchKind kEffectOutPatch{Table::EffectOutputTargets, kEffectOutRanges, effectOutQuestion};
+
+/// "FXIN 3L": the unit from 1 and the side of the popup's cell. Empty before the popup is bound to a unit.
+QString effectPortName(const char* kind, const CPopup& popup)
+{
+    constexpr int kUnits = 8;
+    if (popup.channel < 0 || popup.channel >= kUnits)
+        return {};
+    return QStringLiteral("%1 %2%3").arg(kind).arg(popup.channel + 1).arg(popup.parameter == 0 ? 'L' : 'R');
+}
 
 } // namespace
 
@@ -202,6 +224,36 @@ bool GEQPatchIConfirmUserAction::takesSomethingAway(int oldValue, int newValue, 
 QString GEQPatchIConfirmUserAction::ownerName() const
 {
     return tr("GEQ%1").arg(int16_t(m_owner()) + 1);
+}
+
+EffectInPatchConfirm::EffectInPatchConfirm(IMemAPI* memory, QObject* parent, CPopup* popup)
+    : TPatchConfirmation(kEffectInPatch, memory, parent, [popup] { return int(popup->channel); }), m_popup(popup)
+{
+}
+
+bool EffectInPatchConfirm::takesSomethingAway(int, int newValue, bool) const
+{
+    return newValue != 0 && readValue(*m_memory, m_popup->address()) != 0;
+}
+
+QString EffectInPatchConfirm::ownerName() const
+{
+    return effectPortName("FXIN", *m_popup);
+}
+
+EffectOutPatchConfirm::EffectOutPatchConfirm(IMemAPI* memory, QObject* parent, CPopup* popup)
+    : TPatchConfirmation(kEffectOutPatch, memory, parent, [popup] { return int(popup->channel); }), m_popup(popup)
+{
+}
+
+bool EffectOutPatchConfirm::takesSomethingAway(int oldValue, int newValue, bool newPortInUse) const
+{
+    return newValue != 0 && (oldValue > 0 || newPortInUse);
+}
+
+QString EffectOutPatchConfirm::ownerName() const
+{
+    return effectPortName("FXOUT", *m_popup);
 }
 
 } // namespace NSPatchCommon

@@ -89,4 +89,30 @@ protected:
     QString ownerName() const override;
 };
 
+/// Asks before an effect unit's input changes. The owner is the unit, 0-7, that the popup is bound to.
+class EffectInPatchConfirm : public TPatchConfirmation {
+public:
+    EffectInPatchConfirm(IMemAPI* memory, QObject* parent, CPopup* popup);
+
+protected:
+    bool takesSomethingAway(int oldValue, int newValue, bool newPortInUse) const override;
+    QString ownerName() const override;
+
+private:
+    CPopup* m_popup;
+};
+
+/// Asks before an effect unit's output moves, naming what the new destination is fed by.
+class EffectOutPatchConfirm : public TPatchConfirmation {
+public:
+    EffectOutPatchConfirm(IMemAPI* memory, QObject* parent, CPopup* popup);
+
+protected:
+    bool takesSomethingAway(int oldValue, int newValue, bool newPortInUse) const override;
+    QString ownerName() const override;
+
+private:
+    CPopup* m_popup;
+};
+
 } // namespace NSPatchCommon

@@ -47,9 +47,21 @@ struct EffectSetting {
     EffectScale scale = EffectScale::Plain;
 };
 
+/// The control groups of the generic effect window that a type uses.
+enum EffectGroup : unsigned {
+    kTempoGroup = 1 << 0,
+    kFreezeGroup = 1 << 1,
+    kSoloGroup = 1 << 2,
+    kReductionGroup = 1 << 3,
+    kEqualiserGroup = 1 << 4,
+};
+
 struct EffectType {
     std::string name;
     std::span<const EffectSetting> settings = {};
+    /// The captions of the knobs of the generic effect window, one a setting from the first.
+    std::span<const char* const> knobs = {};
+    unsigned groups = 0;
 
     /// `index` counts from 0. The settings that a type does not use are switches.
     EffectSetting setting(int index) const
@@ -58,7 +70,8 @@ struct EffectType {
     }
 };
 
-/// The types below kHallReverb have only a number for a name. A code without type has no name either.
+/// The types below kHallReverb have only a number for a name, and share a few sets of settings. A code without type
+/// has no name either.
 EffectType effectType(int code);
 
 } // namespace Console
