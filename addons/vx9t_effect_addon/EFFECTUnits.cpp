@@ -60,7 +60,8 @@ void EFFECT::postInitialize(int)
         followCell(this, *memory, "FEkBackupEffect/kEffectRecTimer", -1, &EFFECT::handle_FrzPrgBarChanged);
         // The title is a label, not an editor: it only shows the name.
         auto* title = new TNameObserver(m_title, "FEkEffect/kTitle1", 0, 16);
-        connect(title, qOverload<const QString&>(&TNameObserver::nameChange), m_title, &QLabel::setText);
+        connect(title, qOverload<const QString&>(&TNameObserver::nameChange), m_title,
+                [this](const QString& name) { m_title->setText(name.trimmed()); });
         setupNameEdit();
         connect(m_type, qOverload<int, CPopup*>(&CPopup::selectionChanged), this, &EFFECT::stripNumber);
         setupPatchConfirmations();

@@ -1,0 +1,154 @@
+#include "addons/vx9t_effect_addon/EffectTrigger.h"
+#include "addons/vx9t_effect_addon/TapTempo.h"
+#include "tests/effectrack/RackTest.h"
+#include "widgets/controls/CPopup.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+TEST(TapTempo, MeansTheLastThreeIntervalsAndStartsAgainAfterAPause)
+{
+    struct Tap {
+        qint64 at;
+        int bpm;
+    };
+    // 1000 / 600 * 60 in float would truncate to 99.
+    constexpr Tap kTaps[] = {{10000, 0}, {10500, 120}, {11000, 120}, {11520, 118},
+                             {14520, 0}, {15120, 100}, {15720, 100}};
+    TapTempo tempo;
+    for (const Tap& tap : kTaps)
+        EXPECT_EQ(tempo.tapAt(tap.at), tap.bpm) << tap.at;
+}
+
+TEST(EffectTrigger, IsTheMessageOfTheCommandForTheUnitAndDevice)
+{
+    const auto message = EffectTrigger::message(3, EffectTrigger::kPlay, 2, 1);
+    ASSERT_TRUE(message);
+    const QByteArray expected("\xF0\x43\x13\x3E\x0F\x00ModFxTrgFRZPLAY_\x02\x01\xF7", 25);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(message->data()), int(message->size())), expected);
+    EXPECT_EQ((*EffectTrigger::message(0, EffectTrigger::kRecord, 0x85, 0x80))[22], 0x05);
+    EXPECT_FALSE(EffectTrigger::message(0, "FRZPLAY", 0, 1));
+    EXPECT_FALSE(EffectTrigger::message(0, "FRZPLAY__", 0, 1));
+}
+
+/// The rack window, opened with its shortcut.
+class RackWindow : public RackTest {
+protected:
+    void SetUp() override
+    {
+        RackTest::SetUp();
+        QTest::keyClick(&window(), Qt::Key_8, Qt::ControlModifier);
+        settle();
+        m_rack = activeEditor();
+        ASSERT_TRUE(m_rack);
+        ASSERT_EQ(m_rack->objectName(), "EFFECT");
+    }
+
+    QString text(const QString& name) { return find<QLabel>(m_rack, name).text(); }
+    bool shown(const QString& name) { return find(m_rack, name).isVisible(); }
+
+    QWidget* m_rack = nullptr;
+};
+
+TEST_F(RackWindow, FollowsTheSelectedUnitAndShowsTheLayoutOfItsType)
+{
+    load(3, 12);
+    load(4, 40);
+    struct Case {
+        int button;
+        const char* firstKnob;
+        int knobs;
+        std::vector<const char*> groups;
+    };
+    const Case kCases[] = {
+        {2, "REV TIME", 10, {}},
+        {4, "DELAY", 7, {"dial_group_tempo"}},
+        {5, "L-M XOVER", 10, {"dial_group_solo", "dial_group_GR"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.button);
+        click(m_rack, QString("effect_no_%1").arg(c.button));
+        ASSERT_TRUE(waitUntil([&] { return get(kSelection) == c.button - 1 && text("parm_name_1") == c.firstKnob; }));
+        EXPECT_EQ(litUnits(m_rack), QList{c.button});
+        EXPECT_TRUE(shown(QString("dial_group_%1").arg(c.knobs)));
+        EXPECT_FALSE(shown(QString("dial_group_%1").arg(c.knobs + 1)));
+        for (const char* group :
+             {"dial_group_tempo", "dial_group_plyRec", "dial_group_solo", "dial_group_GR", "dial_group_QL774"})
+            EXPECT_EQ(shown(group), std::ranges::count(c.groups, std::string_view(group)) == 1) << group;
+        QString name;
+        memory().MAPI_extension(0)->MAPI_unitEffectName(c.button - 1, &name);
+        EXPECT_TRUE(waitUntil([&] { return text("effect_name_display") == name; })) << qPrintable(name);
+        EXPECT_EQ(text("effect_ioType"), "2IN/2OUT");
+    }
+
+    // The type popup loads another type into the unit, and the unit's item names it.
+    find<CPopup>(m_rack, "effect_type").setSelection(35);
+    ASSERT_TRUE(waitUntil([&] { return get(kType, 4) == 35 && shown("dial_group_plyRec"); }));
+    EXPECT_EQ(find<CPopup>(m_rack, "effect_type").text(), "EFFECT 36");
+    EXPECT_TRUE(menuItem("Windows/Effect Editor/5 - EFFECT 36"));
+}
+
+TEST_F(RackWindow, PatchNamesShowWhatIsPatchedInTheColourOfItsKind)
+{
+    struct Case {
+        const char* cell;
+        const char* field;
+        const char* popup;
+        int value;
+        int channel; ///< of the name index, or -1 for a hidden field
+        QColor name;
+        QColor face;
+    };
+    const Case kCases[] = {
+        {"kBackupEffectSrc/kEffectIn1", "inputLName", "leftInputChMenu", 5, 68, {255, 165, 165}, {255, 150, 0}},
+        {"kBackupEffectSrc/kEffectIn1", "inputLName", "leftInputChMenu", 30, 5, {0, 255, 0}, {165, 207, 211}},
+        {"kBackupEffectSrc/kEffectIn2", "inputRName", "rightInputChMenu", 0, -1, {}, {165, 207, 211}},
+        {"kBackupEffectDst/kEffectOut1", "outputLName", "leftOutputChMenu", 130, 73, {255, 165, 165}, {255, 150, 0}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.value);
+        find<CPopup>(m_rack, c.popup).setSelection(c.value);
+        auto& field = find<QLineEdit>(m_rack, c.field);
+        ASSERT_TRUE(waitUntil([&] { return get(c.cell) == c.value && field.isVisible() == (c.channel >= 0); }));
+        EXPECT_EQ(find<CPopup>(m_rack, c.popup).buttonTextColor(), c.face);
+        if (c.channel < 0)
+            continue;
+        EXPECT_TRUE(
+            waitUntil([&] { return !field.text().isEmpty() && field.palette().color(QPalette::Text) == c.name; }));
+    }
+}
+
+TEST_F(RackWindow, RecordTriggersTheDesksRecordingOfTheUnit)
+{
+    waitUntilOnline();
+    load(2, 35);
+    click(m_rack, "effect_no_3");
+    ASSERT_TRUE(waitUntil([&] { return shown("dial_group_plyRec"); }));
+    QTest::mousePress(&find<COnOffButton>(m_rack, "recButton"), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return get("kBackupEffect/kEffectRecTimer", 2) > 0; }));
+    QTest::mouseRelease(&find<COnOffButton>(m_rack, "recButton"), Qt::LeftButton);
+}
+
+TEST_F(RackWindow, FlatOfTheEqualiserResetsItsGainsAndItsOuterBands)
+{
+    load(0, 52);
+    ASSERT_TRUE(waitUntil([&] { return shown("dial_group_QL774"); }));
+    const std::vector<int> gains{13, 17, 21, 25, 29, 33};
+    for (const int parameter : gains)
+        set(qPrintable(QString("kEffect/kEffectParam%1").arg(parameter - 10)), 0, 300);
+    set("kEffect/kEffectParam1", 0, 1);
+    set("kEffect/kEffectParam4", 0, 1);
+    set("kEffect/kEffectParam21", 0, 2);
+    set("kEffect/kEffectParam24", 0, 1);
+    settle();
+    click(m_rack, "flat_btn");
+    settle();
+    for (const int parameter : gains)
+        EXPECT_EQ(get(qPrintable(QString("kEffect/kEffectParam%1").arg(parameter - 10))), 180) << parameter;
+    EXPECT_EQ(get("kEffect/kEffectParam4"), 0);
+    EXPECT_EQ(get("kEffect/kEffectParam24"), 1);
+}
+
+} // namespace
