@@ -92,6 +92,9 @@ void EFFECT::performUnitChange()
     m_ioType->setText(io);
     showSlots(*effects, u);
     memory->MAPI_bindChannel(this, u);
+    // The binding gives the name fields the unit's channel too, and an unchanged patch would not set them right.
+    for (PatchSide& side : m_patches)
+        showPatch(side, readValue(*memory, side.popup->address()));
     for (CDial* dial : findChildren<CDial*>())
         dial->emitValueChanges(false);
 }

@@ -24,8 +24,10 @@ int setting(const char* variable)
     return std::max(qEnvironmentVariableIntValue(variable), 1);
 }
 
-void collectItems(const QString& path, const QMenu& menu, QStringList& paths)
+/// As the user finds them: a menu may retitle its items when it is about to show, as the effect units' does.
+void collectItems(const QString& path, QMenu& menu, QStringList& paths)
 {
+    emit menu.aboutToShow();
     for (const QAction* item : menu.actions()) {
         const QString text = item->text().remove('&');
         if (item->menu())
