@@ -122,3 +122,26 @@ TEST_F(RackEntries, UnitItemsReadTheUnitsEffectNamesSimplified)
 }
 
 } // namespace
+
+namespace {
+
+/// The whole program, with the effect add-ons.
+class RackWithEditors : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        start();
+        services().CloseEditorWindow(nullptr);
+    }
+};
+
+TEST_F(RackWithEditors, UnitItemsOpenTheEffectEditorsOfTheirTypesLockedToTheUnit)
+{
+    memory().MAPI_extension(0)->MAPI_requestEffectType(HallRecorder::kHallCode + 1, 2);
+    settle();
+    QWidget* hall = choose("Windows/Effect Editor/3 - LUMERA HALL");
+    ASSERT_TRUE(hall);
+    EXPECT_EQ(hall->windowTitle(), "LUMERA Hall [Unit 3] [Locked]");
+}
+
+} // namespace

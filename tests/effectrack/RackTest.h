@@ -7,6 +7,9 @@
 #include "tests/support/EditorTest.h"
 #include "tests/support/Waiting.h"
 #include "widgets/controls/COnOffButton.h"
+#include "widgets/controls/CPopup.h"
+#include "widgets/controls/CPopupItem.h"
+#include "widgets/controls/CPopupLabel.h"
 
 #include <QTest>
 
@@ -48,6 +51,16 @@ protected:
         if (!widget)
             throw std::runtime_error("There is no " + name.toStdString());
         return *widget;
+    }
+
+    /// Chooses the entry of that value in the popup's grid, as the user does.
+    static void pick(QWidget* window, const QString& popupName, int value)
+    {
+        auto& popup = find<CPopup>(window, popupName);
+        ASSERT_TRUE(popup.isVisible() && waitUntil([&] { return !popup.isClicked(); })) << qPrintable(popupName);
+        QTest::mousePress(&popup, Qt::LeftButton);
+        ASSERT_TRUE(popup.PopupItem());
+        QTest::mouseClick(popup.PopupItem()->cells()[value], Qt::LeftButton);
     }
 
     static void click(QWidget* window, const QString& name)

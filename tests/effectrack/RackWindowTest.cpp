@@ -1,6 +1,9 @@
 #include "addons/vx9t_effect_addon/EffectTrigger.h"
 #include "addons/vx9t_effect_addon/TapTempo.h"
+#include "interfaces/IEditorExtensions.h"
+#include "interfaces/IPrefsQuery.h"
 #include "tests/effectrack/RackTest.h"
+#include "tests/support/Dialogs.h"
 #include "widgets/controls/CPopup.h"
 
 #include <QLabel>
@@ -118,6 +121,74 @@ TEST_F(RackWindow, PatchNamesShowWhatIsPatchedInTheColourOfItsKind)
         EXPECT_TRUE(
             waitUntil([&] { return !field.text().isEmpty() && field.palette().color(QPalette::Text) == c.name; }));
     }
+}
+
+TEST_F(RackWindow, AnOutputSentToAFedChannelAsksAndMovesOnlyWithYes)
+{
+    constexpr char kOutput[] = "kBackupEffectDst/kEffectOut1";
+    constexpr int kChannel6 = 6;
+    memory().MAPI_prefs()->SetPreference(PrefConfirmPatchChange, 0);
+    memory().MAPI_prefs()->SetPreference(PrefConfirmPatchInUse, 1);
+    const int before = get(kOutput);
+    const int feed = get("kPatchInInput/kPatchIn", kChannel6 - 1);
+    ASSERT_GT(feed, 0);
+
+    DialogAnswers user;
+    user.click(QMessageBox::No);
+    pick(m_rack, "leftOutputChMenu", kChannel6);
+    settle();
+    ASSERT_EQ(user.texts.size(), 1);
+    EXPECT_TRUE(user.texts[0].startsWith("Change Patch?\n[FXOUT 1L] : ")) << qPrintable(user.texts[0]);
+    EXPECT_TRUE(user.texts[0].contains("Already Patched to"));
+    EXPECT_TRUE(user.texts[0].endsWith("Cancel the Existing FXOUT 1L Patch."));
+    EXPECT_EQ(get(kOutput), before);
+
+    user.click(QMessageBox::Yes);
+    pick(m_rack, "leftOutputChMenu", kChannel6);
+    settle();
+    EXPECT_EQ(get(kOutput), kChannel6);
+    EXPECT_NE(get("kPatchInInput/kPatchIn", kChannel6 - 1), feed);
+    auto& name = find<QLineEdit>(m_rack, "outputLName");
+    EXPECT_TRUE(waitUntil([&] { return name.isVisible() && name.text() == "ch 6"; })) << qPrintable(name.text());
+
+    // Taking a patch away asks nothing.
+    pick(m_rack, "leftInputChMenu", 0);
+    settle();
+    EXPECT_EQ(user.texts.size(), 2);
+}
+
+TEST_F(RackWindow, ALockedWindowKeepsAUnitOfItsOwnAlsoInAShow)
+{
+    const QString path = m_folder.filePath("show.vx9t");
+    set(kSelection, 0, 4);
+    QWidget* locked = open(AddOnIds::kEffectAddOn, 5);
+    ASSERT_TRUE(locked);
+    ASSERT_TRUE(waitUntil([&] { return litUnits(locked) == QList{5}; }));
+    click(locked, "effect_no_2");
+    EXPECT_TRUE(waitUntil([&] { return litUnits(locked) == QList{2} && litUnits(m_rack) == QList{5}; }));
+    EXPECT_EQ(get(kSelection), 4);
+
+    auto& extensions = dynamic_cast<IEditorExtensions&>(*locked);
+    const QVariant damaged(99);
+    extensions.RestorePrivateData(&damaged);
+    QVariant unit;
+    extensions.SavePrivateData(&unit);
+    EXPECT_EQ(unit, QVariant(1));
+
+    DialogAnswers user;
+    user.chooseFile(path);
+    choose("File/Save");
+    quit();
+    start(path);
+    settle();
+    QList<QWidget*> windows = editors();
+    ASSERT_EQ(windows.size(), 2);
+    if (windows[0]->windowTitle() != "Effect Editor")
+        std::swap(windows[0], windows[1]);
+    EXPECT_TRUE(waitUntil(
+        [&] { return litUnits(windows[1]) == QList{2} && litUnits(windows[0]) == QList{get(kSelection) + 1}; }));
+    set(kSelection, 0, 6);
+    EXPECT_TRUE(waitUntil([&] { return litUnits(windows[1]) == QList{2} && litUnits(windows[0]) == QList{7}; }));
 }
 
 TEST_F(RackWindow, RecordTriggersTheDesksRecordingOfTheUnit)
