@@ -138,6 +138,8 @@ std::unique_ptr<QWidget> StressTest::twinOf(QWidget& editor, int index)
     twin->setAttribute(Qt::WA_DontShowOnScreen);
     IEditorExtensions& extensions = *addOn->GetEditorExtensions(twin.get(), nullptr);
     extensions.SetMemAPI(&memory());
+    // As the host does after every open: an effect editor takes its unit from the item.
+    addOn->SelectEditorItem(twin.get(), index);
     extensions.RestorePrivateData(&state);
     twin->show();
     settle();
