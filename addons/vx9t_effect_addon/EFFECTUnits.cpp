@@ -170,7 +170,7 @@ void EFFECT::handle_FrzPrgBarChanged(int value)
 void EFFECT::sendTrigger(const char* command, int value)
 {
     if (extension())
-        EffectTrigger::send(*memAPI(), command, unit(), value);
+        EffectTrigger::sendEffectTrigger(*memAPI(), command, unit(), value);
 }
 
 void EFFECT::FreezeRecEvent()

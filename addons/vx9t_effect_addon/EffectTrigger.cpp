@@ -32,7 +32,7 @@ std::optional<Message> message(uint8_t device, const char* command, int unit, in
     return bytes;
 }
 
-void send(IMemAPI& memory, const char* command, int unit, int value)
+void sendEffectTrigger(IMemAPI& memory, const char* command, int unit, int value)
 {
     const auto* standard = dynamic_cast<StdIMemAPI*>(&memory);
     const uint8_t device = standard ? standard->midiCommunicationChannel() : 0;

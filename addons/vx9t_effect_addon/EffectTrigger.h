@@ -18,6 +18,6 @@ using Message = std::array<uint8_t, 25>;
 std::optional<Message> message(uint8_t device, const char* command, int unit, int value);
 
 /// Sends it through the memory, whose device number it takes; whether the desk got it is not known.
-void send(IMemAPI& memory, const char* command, int unit, int value);
+void sendEffectTrigger(IMemAPI& memory, const char* command, int unit, int value);
 
 } // namespace EffectTrigger
