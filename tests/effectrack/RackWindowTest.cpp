@@ -121,6 +121,14 @@ TEST_F(RackWindow, PatchNamesShowWhatIsPatchedInTheColourOfItsKind)
         EXPECT_TRUE(
             waitUntil([&] { return !field.text().isEmpty() && field.palette().color(QPalette::Text) == c.name; }));
     }
+
+    // The lists follow the pair mode, which numbers the channels otherwise.
+    auto& popup = find<CPopup>(m_rack, "leftInputChMenu");
+    QTest::mousePress(&popup, Qt::LeftButton);
+    popup.cancel();
+    const QString single = popup.labels();
+    set("kSetupPairMode/kPairMode", 0, 1);
+    EXPECT_TRUE(waitUntil([&] { return popup.labels() != single; }));
 }
 
 TEST_F(RackWindow, AnOutputSentToAFedChannelAsksAndMovesOnlyWithYes)
