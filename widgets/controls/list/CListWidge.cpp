@@ -86,6 +86,18 @@ void CListWidge::insertItem(CListWidgeItem* row)
         insertTopLevelItem(0, row);
 }
 
+QSize CListWidge::sizeHint() const
+{
+    QSize hint = QTreeWidget::sizeHint();
+    if (sizePolicy().horizontalPolicy() != QSizePolicy::Fixed)
+        return hint;
+    int columns = 0;
+    for (int column = 0; column < m_columns.count(); ++column)
+        columns += m_columns.width(column, m_expanded);
+    hint.setWidth(columns + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
+    return hint;
+}
+
 RowList CListWidge::rows() const
 {
     RowList all;

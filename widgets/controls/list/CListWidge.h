@@ -49,6 +49,8 @@ public:
     int visibleHeight() const { return viewport()->height(); }
     void repaintItem(const CListWidgeItem* row) { viewport()->update(itemRect(row)); }
     void triggerUpdate();
+    /// A list of fixed width is as wide as its columns, with its frame and scroll bar.
+    QSize sizeHint() const override;
     void copyElemToElem(CListWidgeItem* from, CListWidgeItem* to);
 
     // Commands on the selected rows. Those that ask run an event loop, in which the list may be destroyed.

@@ -1,0 +1,67 @@
+#include "addons/vx9t_libtemplate_addon/CEventTemplate.h"
+
+#include "widgets/controls/list/CListWidge.h"
+
+#include <QGridLayout>
+
+namespace {
+
+constexpr QSize kFirstSize{700, 593};
+constexpr QSize kMinimumSize{700, 530};
+constexpr QColor kBackground{67, 68, 78};
+constexpr QColor kListBack{19, 21, 72};
+constexpr QColor kTitle{206, 203, 204};
+constexpr QColor kText{145, 204, 238};
+constexpr QColor kSelectedText{17, 21, 79};
+constexpr int kMinimumListWidth = 59;
+constexpr int kMargin = 11;
+constexpr int kSpacing = 6;
+
+} // namespace
+
+CEventTemplate::CEventTemplate(QWidget* parent, const char* name) : QWidget(parent)
+{
+    setObjectName(name ? name : "CEventTemplate");
+    setMinimumSize(kMinimumSize);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kBackground);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    QFont font = this->font();
+    font.setFamily("Trellisk Big Font");
+    setFont(font);
+
+    auto* layout = new QGridLayout(this);
+    layout->setObjectName("CEventTemplateLayout");
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kSpacing);
+    m_list = new CListWidge(this, "cListEvent");
+    m_list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_list->setFocusPolicy(Qt::ClickFocus);
+    m_list->setMinimumWidth(kMinimumListWidth);
+    QPalette listColours = m_list->palette();
+    listColours.setColor(QPalette::Base, kListBack);
+    m_list->setPalette(listColours);
+    m_list->setColTitle(kTitle);
+    m_list->setColNormText(kText);
+    m_list->setColSelectBack(kText);
+    m_list->setColSelectText(kSelectedText);
+    m_list->setDoCentreSel(true);
+    layout->addWidget(m_list, 0, 0);
+    languageChange();
+    resize(sizeHint().expandedTo(kFirstSize));
+}
+
+void CEventTemplate::languageChange()
+{
+    setWindowTitle(tr("Form1"));
+    m_list->setColTitles("No.;EVENT TRIGGER;SCENE TITLE");
+    m_list->setColSizes("67.3;135.2;67.3:300.3");
+}
+
+void CEventTemplate::goSetupWindow(IMemAPI* memApi, const int kind)
+{
+    m_filler.list = m_list;
+    m_filler.memory = memApi;
+    m_filler.fillEventList(kind);
+}
