@@ -37,6 +37,14 @@ PelmarIMemAPI::PelmarIMemAPI()
       m_synchroniser(*this, m_store, m_link), m_worker(this)
 {
     m_ticker.callOnTimeout(&m_document, [this] { tick(); });
+    m_store.setChangeHook(&LibraryCells::noteChange);
+    m_libraries.attachCells(&m_libraryCells);
+    m_libraries.setChangeHook([this](int kind, int number, bool fileEntry) {
+        // The internal entries are part of the show; the file entries are the library file's.
+        if (!fileEntry)
+            m_document.DSL_setDocumentDirty(true);
+        emit m_document.libAttrChanged(kind, number, 0);
+    });
     // The host may make the console on any thread.
     m_document.moveToThread(qApp->thread());
     m_ticker.moveToThread(qApp->thread());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/library/LibraryBanks.h"
+#include "console/library/LibraryCells.h"
 #include "console/link/Synchroniser.h"
 #include "console/memory/UndoHistory.h"
 #include "console/meters/Readings.h"
@@ -132,6 +133,7 @@ private:
     Console::Readings m_readings;
     Console::Link m_link;
     Console::Synchroniser m_synchroniser;
+    Console::LibraryCells m_libraryCells{m_store};
     Console::LibraryBanks m_libraries;
     QPointer<CSimpleNotifier> m_sampleRateNotifier;
     QTimer m_ticker;

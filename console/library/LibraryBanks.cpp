@@ -57,7 +57,8 @@ LibraryEntry& LibraryBanks::make(int kind, int number, bool fileEntry) const
     std::unique_ptr<LibraryEntry>& slot = m_banks[size_t(kind)][fileEntry][size_t(number)];
     if (!slot) {
         const bool initial = !fileEntry && number == kInitialEntry;
-        slot = std::make_unique<LibraryEntry>(*this, kind, initial, initial ? initialRecord(kind) : EntryRecord());
+        slot = std::make_unique<LibraryEntry>(*this, LibraryEntry::Place{kind, number, fileEntry}, initial,
+                                              initial ? initialRecord(kind) : EntryRecord());
     }
     return *slot;
 }

@@ -4,6 +4,7 @@
 #include "memapi/IMemAPI.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@ class QObject;
 
 namespace Console {
 
+class LibraryCells;
 class LibraryEntry;
 struct EntryRecord;
 
@@ -29,6 +31,18 @@ public:
     static LibraryEntryInfo range(int kind);
     static bool exists(int kind, int number);
 
+    /// What an entry's store and recall work on; without it they change nothing and say so.
+    void attachCells(LibraryCells* cells) { m_cells = cells; }
+    LibraryCells* cells() const { return m_cells; }
+    /// Hears of every change of an entry, after it is made.
+    using ChangeHook = std::function<void(int kind, int number, bool fileEntry)>;
+    void setChangeHook(ChangeHook hook) { m_changed = std::move(hook); }
+    void changed(int kind, int number, bool fileEntry) const
+    {
+        if (m_changed)
+            m_changed(kind, number, fileEntry);
+    }
+
 private:
     using Bank = std::vector<std::unique_ptr<LibraryEntry>>;
 
@@ -36,6 +50,8 @@ private:
 
     // Entries are made on first use, which changes nothing that can be seen.
     mutable std::array<std::array<Bank, 2>, kLibraryKinds> m_banks;
+    LibraryCells* m_cells = nullptr;
+    ChangeHook m_changed;
 };
 
 } // namespace Console

@@ -1,13 +1,102 @@
 #include "console/library/LibraryEntry.h"
 
 #include "console/library/LibraryBanks.h"
+#include "console/library/LibraryCells.h"
 #include "console/library/LibraryLists.h"
 
 namespace Console {
+namespace {
 
-LibraryEntry::LibraryEntry(const LibraryBanks& banks, int kind, bool readOnly, EntryRecord record)
-    : m_banks(banks), m_kind(kind), m_readOnly(readOnly), m_record(std::move(record))
+// By LibraryListKind: the first word of an entry's title.
+constexpr const char* kTitleWords[kLibraryKinds] = {"Scene",  "In Patch", "Out Patch", "In Ch", "Out Ch", "In EQ",
+                                                    "Out EQ", "Gate",     "Comp",      "GEQ",   "Effect", "HA"};
+
+} // namespace
+
+LibraryEntry::LibraryEntry(const LibraryBanks& banks, Place place, bool readOnly, EntryRecord record)
+    : m_banks(banks), m_kind(place.kind), m_number(place.number), m_fileEntry(place.fileEntry), m_readOnly(readOnly),
+      m_record(std::move(record))
 {
+}
+
+QString LibraryEntry::newTitle() const
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(kTitleWords[m_kind])).arg(m_number, 3, 10, QLatin1Char('0'));
+}
+
+void LibraryEntry::store(const QVariant&)
+{
+    m_commandError.clear();
+    LibraryCells* cells = m_banks.cells();
+    if (!cells) {
+        m_commandError = notYet();
+        return;
+    }
+    if (m_readOnly || (m_record.valid && m_record.protect)) {
+        m_commandError = tr("Read only or Protected");
+        return;
+    }
+    LibraryCells::Taken taken = cells->take(m_kind);
+    if (const QString* error = std::get_if<QString>(&taken)) {
+        m_commandError = *error;
+        return;
+    }
+    EntryRecord stored = m_record;
+    if (!stored.valid) {
+        stored = EntryRecord();
+        stored.valid = true;
+        stored.title = newTitle();
+    }
+    stored.cells = std::move(std::get<LibraryCells::Records>(taken));
+    stored.time = QDateTime::currentDateTime();
+    replace(std::move(stored));
+    if (!m_fileEntry)
+        cells->markLast(m_kind, m_number);
+}
+
+std::vector<std::pair<int, const EntryRecord*>> LibraryEntry::recalled() const
+{
+    std::vector<std::pair<int, const EntryRecord*>> entries{{m_kind, &m_record}};
+    if (m_kind != kSceneKind)
+        return entries;
+    const std::pair<int, int> links[] = {{kInputPatchKind, m_record.inPatch},
+                                         {kOutputPatchKind, m_record.outPatch},
+                                         {kHeadAmpKind, m_record.headAmpPatch}};
+    for (const auto& [kind, number] : links) {
+        const EntryRecord* linked = number >= 0 ? m_banks.internalRecord(kind, number) : nullptr;
+        if (linked && linked->valid)
+            entries.emplace_back(kind, linked);
+    }
+    return entries;
+}
+
+void LibraryEntry::recall(const QVariant&)
+{
+    m_commandError.clear();
+    LibraryCells* cells = m_banks.cells();
+    if (!cells) {
+        m_commandError = notYet();
+        return;
+    }
+    if (!m_record.valid) {
+        m_commandError = tr("No data to recall");
+        return;
+    }
+    Cells before;
+    for (const auto& [kind, entry] : recalled()) {
+        LibraryCells::Taken taken = cells->take(kind);
+        if (const QString* error = std::get_if<QString>(&taken)) {
+            m_commandError = *error;
+            return;
+        }
+        before.emplace_back(kind, std::move(std::get<LibraryCells::Records>(taken)));
+    }
+    for (const auto& [kind, entry] : recalled())
+        cells->give(kind, entry->cells, true);
+    if (!m_fileEntry)
+        cells->markLast(m_kind, m_number);
+    m_undo.reset();
+    m_recallUndo = std::move(before);
 }
 
 QVariant LibraryEntry::buffer() const
@@ -73,8 +162,16 @@ QVariant LibraryEntry::transportLabel() const
 
 void LibraryEntry::undo(const QVariant&)
 {
-    if (m_undo)
+    if (m_recallUndo) {
+        if (LibraryCells* cells = m_banks.cells()) {
+            for (const auto& [kind, records] : *m_recallUndo)
+                cells->give(kind, records, false);
+        }
+        m_recallUndo.reset();
+    } else if (m_undo) {
         m_record = *std::exchange(m_undo, std::nullopt);
+        m_banks.changed(m_kind, m_number, m_fileEntry);
+    }
 }
 
 // Attributes
@@ -149,6 +246,8 @@ void LibraryEntry::edit(const std::function<bool(EntryRecord&)>& change)
 void LibraryEntry::replace(EntryRecord record)
 {
     m_undo = std::exchange(m_record, std::move(record));
+    m_recallUndo.reset();
+    m_banks.changed(m_kind, m_number, m_fileEntry);
 }
 
 bool LibraryEntry::setText(QString& field, const QVariant& v, int length)

@@ -58,7 +58,13 @@ class LibraryEntry : public QObject {
     Q_PROPERTY(QVariant lib_recallstoreerr READ commandError WRITE ignore)
 
 public:
-    LibraryEntry(const LibraryBanks& banks, int kind, bool readOnly, EntryRecord record = {});
+    struct Place {
+        int kind;
+        int number;
+        bool fileEntry;
+    };
+
+    LibraryEntry(const LibraryBanks& banks, Place place, bool readOnly, EntryRecord record = {});
 
     const EntryRecord& record() const { return m_record; }
 
@@ -76,11 +82,16 @@ public:
     QVariant remoteLabel() const;
     QVariant transportLabel() const;
     void undo(const QVariant&);
-    QVariant hasUndo() const { return m_undo.has_value(); }
-    void clearUndo(const QVariant&) { m_undo.reset(); }
-    // Store and recall come with the library windows; until then they change nothing and say so.
-    void store(const QVariant&) { m_commandError = notYet(); }
-    void recall(const QVariant&) { m_commandError = notYet(); }
+    QVariant hasUndo() const { return m_undo.has_value() || m_recallUndo.has_value(); }
+    void clearUndo(const QVariant&)
+    {
+        m_undo.reset();
+        m_recallUndo.reset();
+    }
+    /// Takes the console's present cells of the kind, for its selected channel or unit where it has one.
+    void store(const QVariant&);
+    /// Gives the cells back, sparing what is recall safe; a scene also recalls the entries that it links.
+    void recall(const QVariant&);
     QVariant commandError() const { return m_commandError; }
     QVariant none() const { return {}; }
     void ignore(const QVariant&) {}
@@ -157,12 +168,22 @@ private:
     static bool setChoice(int& field, const QVariant& v, int count);
     static int choices(int tableId);
     static QString notYet() { return tr("Not available yet"); }
+    /// The title of an entry that a store makes, such as "Scene 005".
+    QString newTitle() const;
+    /// The kinds and numbers of the entries that a recall gives, this one first.
+    std::vector<std::pair<int, const EntryRecord*>> recalled() const;
+
+    /// The cells of each kind as they were before a recall.
+    using Cells = std::vector<std::pair<int, std::vector<DocumentContent::Record>>>;
 
     const LibraryBanks& m_banks;
     const int m_kind;
+    const int m_number;
+    const bool m_fileEntry;
     const bool m_readOnly;
     EntryRecord m_record;
     std::optional<EntryRecord> m_undo;
+    std::optional<Cells> m_recallUndo;
     QString m_commandError;
 };
 

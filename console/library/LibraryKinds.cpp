@@ -33,6 +33,11 @@ bool holdsElement(const LibraryKind& kind, const Element& element)
 
 } // namespace
 
+bool holdsElement(int kind, const Element& element)
+{
+    return holdsElement(libraryKind(kind), element);
+}
+
 const LibraryKind& libraryKind(int kind)
 {
     return kKinds[std::clamp(kind, 0, kLibraryKinds - 1)];

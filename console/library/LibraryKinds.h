@@ -27,6 +27,9 @@ struct LibraryKind {
 const LibraryKind& libraryKind(int kind);
 /// The default values of the cells that an entry of that kind holds, keyed by name.
 std::vector<DocumentContent::Record> defaultCells(int kind);
+struct Element;
+/// Whether entries of that kind hold the element's cells.
+bool holdsElement(int kind, const Element& element);
 /// Whether an entry of that kind may hold the cell.
 bool holdsCell(int kind, const DocumentContent::Record& record);
 

@@ -10,6 +10,8 @@ class TDocuSaveLoad;
 
 namespace Console {
 
+class Transaction;
+
 enum Mark : unsigned {
     kObserveMark = 1, ///< the cell's observers have yet to hear of a change
     kCommitMark = 2,  ///< the desk has yet to
@@ -24,6 +26,8 @@ public:
     bool hasMarks(int element, unsigned marks) const;
     /// Whether the cell had any of the marks, which it then loses.
     bool takeMarks(Cell cell, unsigned marks);
+    /// Called within the transaction for every change of a stored cell, which it may change further.
+    void setChangeHook(void (*hook)(Transaction& change, Cell cell)) { m_changeHook = hook; }
 
 private:
     friend class Transaction;
@@ -40,6 +44,7 @@ private:
 
     IMemAPI& m_memory;
     NS_Utilities::TDocuSaveLoad& m_document;
+    void (*m_changeHook)(Transaction&, Cell) = nullptr;
     const Catalogue& m_catalogue = catalogue();
     CellValues m_values;
     std::vector<uint8_t> m_marks;

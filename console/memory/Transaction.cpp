@@ -29,6 +29,8 @@ void Transaction::set(Cell cell, int value)
         m_store.m_document.DSL_setDocumentDirty(true);
         if (m_reachesDesk)
             m_store.mark(cell, kCommitMark);
+        if (m_store.m_changeHook)
+            m_store.m_changeHook(*this, cell);
     }
     // Announced even where the value still fits, so that the controls read their new range.
     for (const Cell dependent : CellValues::dependentsOf(cell)) {

@@ -146,11 +146,6 @@ TEST_F(LibraryConsoleTest, EntriesTakeTheirAttributesAndUndoOneStep)
     patch.setProperty("lib_title", "Band");
     scene.setProperty("lib_in_patch_num", 12);
     EXPECT_EQ(scene.property("lib_in_patch_string"), "Band");
-
-    for (const char* command : {"lib_store", "lib_recall_lib"}) {
-        scene.setProperty(command, 1);
-        EXPECT_EQ(scene.property("lib_recallstoreerr"), "Not available yet");
-    }
 }
 
 TEST_F(LibraryConsoleTest, OnlyTheReadOnlyEntryRefusesWritesAndDamageIsRefusedWhole)
