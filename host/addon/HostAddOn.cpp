@@ -38,7 +38,7 @@ struct Opener {
     int entry = 1;
 };
 
-/// The patch windows and the patch list, then the GEQ window locked to each unit.
+/// The patch windows, the patch list and the head amps' library, then the GEQ window locked to each unit.
 constexpr Opener kOpeners[] = {
     {"&Windows[/]Patch[/]Input Patch", AddOnIds::kInputPatchAddOn},
     {"&Windows[/]Patch[/]Input Insert Patch", AddOnIds::kInputInsertPatchAddOn},
@@ -46,6 +46,8 @@ constexpr Opener kOpeners[] = {
     {"&Windows[/]Patch[/]Direct Out Patch", AddOnIds::kDirectOutPatchAddOn},
     {"&Windows[/]Patch[/]Output Patch", AddOnIds::kOutputPatchAddOn},
     {"&Windows[/]Patch[/]Patch List", AddOnIds::kPatchListAddOn},
+    // No window opens the head amps' library; the stand-in's entry 11 is that list.
+    {"&Windows[/]HA Library", AddOnIds::kLibraryWindow, 11},
     {"&Windows[/]GEQ Editor[/]GEQ1", AddOnIds::kGEQAddOn, 1},
     {"&Windows[/]GEQ Editor[/]GEQ2", AddOnIds::kGEQAddOn, 2},
     {"&Windows[/]GEQ Editor[/]GEQ3", AddOnIds::kGEQAddOn, 3},
@@ -59,7 +61,7 @@ constexpr Opener kOpeners[] = {
     {"&Windows[/]GEQ Editor[/]GEQ11", AddOnIds::kGEQAddOn, 11},
     {"&Windows[/]GEQ Editor[/]GEQ12", AddOnIds::kGEQAddOn, 12},
 };
-constexpr int kFirstGeqOpener = 6;
+constexpr int kFirstGeqOpener = 7;
 
 constexpr EditorEntry opener(int index)
 {
@@ -109,6 +111,7 @@ constexpr EditorEntry kEntries[] = {
     opener(15),
     opener(16),
     opener(17),
+    opener(18),
 };
 static_assert(std::size(kEntries) == kFirstOpener - 1 + std::size(kOpeners));
 
