@@ -86,13 +86,13 @@ TEST_F(SelectedChannelTest, LockedViewsKeepTheirChannelsAlsoInASavedShow)
     EXPECT_EQ(labels, QStringList({"CH 1", "MIX 7", "MTRX 1"}));
 }
 
-TEST_F(SelectedChannelTest, ButtonsForEditorsThatAreNotThereDoNoHarm)
+TEST_F(SelectedChannelTest, LibraryButtonsOpenTheirListsAndDoNotStayLit)
 {
     for (const char* button : {"csLibraryButton", "gateLibraryButton"}) {
         click(button);
         EXPECT_FALSE(lit(button)) << button;
     }
-    EXPECT_EQ(editors().size(), 1);
+    EXPECT_EQ(editors().size(), 3);
 }
 
 } // namespace
