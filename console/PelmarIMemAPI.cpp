@@ -200,6 +200,7 @@ HRESULT PelmarIMemAPI::MAPI_saveViaStream(QDataStream& stream)
         const TMemoryLock lock(*this);
         content.records = takeSnapshot(values());
     }
+    content.libraries = m_libraries.internalEntries();
     if (IClientServices* services = MAPI_cs())
         content.windowLayout = saveWindowLayout(*services);
     return yesOrNo(writeDocument(stream, content));
@@ -208,7 +209,7 @@ HRESULT PelmarIMemAPI::MAPI_saveViaStream(QDataStream& stream)
 HRESULT PelmarIMemAPI::MAPI_loadViaStream(QDataStream& stream)
 {
     const std::optional content = readDocument(stream);
-    if (!content)
+    if (!content || !m_libraries.replaceInternalEntries(content->libraries))
         return E_FAIL;
     {
         Transaction change(m_store, Origin::Editor);
@@ -216,6 +217,8 @@ HRESULT PelmarIMemAPI::MAPI_loadViaStream(QDataStream& stream)
         m_history.clear();
         m_document.DSL_setDocumentDirty(false);
     }
+    // One report for all entries: every list repaints anyway.
+    emit m_document.libAttrChanged(-1, -1, 0);
     restoreWindowLayout(*this, content->windowLayout);
     return S_OK;
 }

@@ -52,6 +52,40 @@ const EntryRecord* LibraryBanks::internalRecord(int kind, int number) const
     return exists(kind, number) ? &make(kind, number, false).record() : nullptr;
 }
 
+std::vector<DocumentContent::LibraryEntry> LibraryBanks::internalEntries() const
+{
+    std::vector<DocumentContent::LibraryEntry> entries;
+    for (int kind = 0; kind < kLibraryKinds; ++kind) {
+        const Bank& bank = m_banks[size_t(kind)][false];
+        for (int number = kInitialEntry + 1; number < int(bank.size()); ++number) {
+            if (const LibraryEntry* each = bank[size_t(number)].get(); each && each->record().valid)
+                entries.push_back({kind, number, encodeEntry(kind, each->record())});
+        }
+    }
+    return entries;
+}
+
+bool LibraryBanks::replaceInternalEntries(const std::vector<DocumentContent::LibraryEntry>& entries)
+{
+    std::vector<std::pair<const DocumentContent::LibraryEntry*, EntryRecord>> decoded;
+    for (const DocumentContent::LibraryEntry& each : entries) {
+        std::optional record = each.number == kInitialEntry ? std::nullopt : decodeEntry(each.kind, each.bytes);
+        if (!exists(each.kind, each.number) || !record)
+            return false;
+        decoded.emplace_back(&each, std::move(*record));
+    }
+    for (int kind = 0; kind < kLibraryKinds; ++kind) {
+        Bank& bank = m_banks[size_t(kind)][false];
+        for (size_t number = kInitialEntry + 1; number < bank.size(); ++number) {
+            if (bank[number])
+                bank[number]->load({});
+        }
+    }
+    for (auto& [place, record] : decoded)
+        make(place->kind, place->number, false).load(std::move(record));
+    return true;
+}
+
 LibraryEntry& LibraryBanks::make(int kind, int number, bool fileEntry) const
 {
     std::unique_ptr<LibraryEntry>& slot = m_banks[size_t(kind)][fileEntry][size_t(number)];

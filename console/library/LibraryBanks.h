@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/library/LibraryKinds.h"
+#include "console/model/DocumentFormat.h"
 #include "memapi/IMemAPI.h"
 
 #include <array>
@@ -30,6 +31,12 @@ public:
     const EntryRecord* internalRecord(int kind, int number) const;
     static LibraryEntryInfo range(int kind);
     static bool exists(int kind, int number);
+
+    /// The internal entries that hold data, but 000.
+    std::vector<DocumentContent::LibraryEntry> internalEntries() const;
+    /// Replaces every internal entry but 000 by these, without a report of each; false, with no change, when one
+    /// of them is damaged or does not exist.
+    bool replaceInternalEntries(const std::vector<DocumentContent::LibraryEntry>& entries);
 
     /// What an entry's store and recall work on; without it they change nothing and say so.
     void attachCells(LibraryCells* cells) { m_cells = cells; }

@@ -67,6 +67,13 @@ public:
     LibraryEntry(const LibraryBanks& banks, Place place, bool readOnly, EntryRecord record = {});
 
     const EntryRecord& record() const { return m_record; }
+    /// Takes the record as it is, forgetting undo, and reports nothing.
+    void load(EntryRecord record)
+    {
+        m_record = std::move(record);
+        m_undo.reset();
+        m_recallUndo.reset();
+    }
 
     QVariant valid() const { return m_record.valid; }
     QVariant readOnly() const { return m_readOnly; }

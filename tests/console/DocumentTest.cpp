@@ -31,7 +31,7 @@ QByteArray documentOf(const Records& records)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
-    Console::writeDocument(stream, {records, {}});
+    Console::writeDocument(stream, {records, {}, {}});
     return bytes;
 }
 
@@ -40,7 +40,7 @@ QByteArray sealed(const QByteArray& body)
 {
     QByteArray length(4, 0);
     qToBigEndian(quint32(body.size()), length.data());
-    return "VX9TDOC1" + length + body + QCryptographicHash::hash(body, QCryptographicHash::Sha256);
+    return "VX9TDOC2" + length + body + QCryptographicHash::hash(body, QCryptographicHash::Sha256);
 }
 
 class ConsoleDocumentTest : public ConsoleTest {
@@ -132,6 +132,45 @@ TEST_F(ConsoleDocumentTest, OnlyStoredDataDirtiesAndALoadStartsAfresh)
     load(memory(), clean);
     EXPECT_FALSE(isDirty());
     EXPECT_EQ(memory().MAPI_performUndoRedo(false), E_FAIL);
+}
+
+TEST_F(ConsoleDocumentTest, TheInternalLibrariesTravelWithTheShowWholeOrNotAtAll)
+{
+    const auto entry = [](IMemAPI& memory, int kind, int number) {
+        QObject* object = nullptr;
+        memory.MAPI_libraryObject(kind, short(number), &object, nullptr, false, 0);
+        return object;
+    };
+    const auto author = ComPtr<IMemAPI>::query(ComPtr<IUnknown>::adopt(MemAPI_Factory()).get());
+    entry(*author, 0, 5)->setProperty("lib_store", 1);
+    entry(*author, 0, 5)->setProperty("lib_comment", "loud");
+    entry(*author, 7, 3)->setProperty("lib_store", 1);
+    EXPECT_TRUE(dynamic_cast<NS_Utilities::TDocuSaveLoad&>(*author->MAPI_qself()).DSL_documentDirty());
+    entry(memory(), 2, 9)->setProperty("lib_store", 1);
+    const QByteArray show = save(*author);
+
+    // A damaged entry refuses the show.
+    QByteArray damaged;
+    QDataStream stream(&damaged, QIODevice::WriteOnly);
+    Console::writeDocument(stream, {{}, {}, {{0, 5, "\xFF\x01"}}});
+    EXPECT_EQ(load(memory(), damaged), E_FAIL);
+    EXPECT_TRUE(entry(memory(), 2, 9)->property("lib_valid").toBool());
+
+    ASSERT_EQ(load(memory(), show), S_OK);
+    EXPECT_EQ(entry(memory(), 0, 5)->property("lib_comment"), "loud");
+    EXPECT_EQ(entry(memory(), 7, 3)->property("lib_title"), "Gate 003");
+    EXPECT_FALSE(entry(memory(), 2, 9)->property("lib_valid").toBool()) << "a load replaces the banks whole";
+
+    // A show of the first version has no count of library entries after its layout, which here is null.
+    const QByteArray body = documentOf({{"kInputFader", "kFader", {1, 2}}}).sliced(12).chopped(32);
+    const QByteArray firstBody = body.first(4) + body.sliced(8);
+    QByteArray length(4, 0);
+    qToBigEndian(quint32(firstBody.size()), length.data());
+    ASSERT_EQ(load(memory(), "VX9TDOC1" + length + firstBody + QCryptographicHash::hash(firstBody, QCryptographicHash::Sha256)),
+              S_OK);
+    EXPECT_EQ(get("kInputFader", 1), 2);
+    EXPECT_FALSE(entry(memory(), 0, 5)->property("lib_valid").toBool());
+    EXPECT_EQ(entry(memory(), 0, 0)->property("lib_title"), "Initial Data");
 }
 
 } // namespace

@@ -17,7 +17,7 @@ const QString kSelectedChannel = "Windows/Selected Channel/Main View";
 const QString kLockedChannel = "Windows/Selected Channel/Additional View";
 
 // docs/console.md gives the parts of a document.
-constexpr QByteArrayView kDocumentMark = "VX9TDOC1";
+constexpr QByteArrayView kDocumentMark = "VX9TDOC2";
 constexpr int kHeadBytes = 12;
 constexpr int kChecksumBytes = 32;
 
@@ -26,6 +26,9 @@ QByteArray withLength(const QByteArray& bytes)
     const quint32_be length(bytes.size());
     return QByteArray(reinterpret_cast<const char*>(&length), sizeof length) + bytes;
 }
+
+/// A body's count of library entries after its layout.
+const QByteArray kNoLibraries(4, 0);
 
 /// The editor's stream around a body, with lengths and a checksum that fit.
 QByteArray documentOf(const QByteArray& body)
@@ -142,12 +145,12 @@ TEST_F(BadInputTest, ADamagedLayoutOpensOnlyWindowsThatCanBeUsed)
     const QByteArray layout = savedLayout();
     repeat(30, [&] {
         const QByteArray damaged = m_chance.oneIn(3) ? withAbsurdFields(layout, m_chance) : m_chance.mutated(layout);
-        EXPECT_TRUE(load(documentOf(withLength(damaged))));
+        EXPECT_TRUE(load(documentOf(withLength(damaged) + kNoLibraries)));
         for (const QWidget* editor : editors())
             EXPECT_FALSE(editor->size().isEmpty()) << qPrintable(editor->windowTitle());
     });
 
-    EXPECT_TRUE(load(documentOf(withLength(layout))));
+    EXPECT_TRUE(load(documentOf(withLength(layout) + kNoLibraries)));
     EXPECT_EQ(editors().size(), 3);
     expectWindowsShowMemory();
 }
