@@ -6,6 +6,8 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QWindow>
@@ -120,5 +122,25 @@ bool HostWindow::eventFilter(QObject*, QEvent* event)
 
 void HostWindow::closeEvent(QCloseEvent* event)
 {
-    event->setAccepted(m_show.mayDiscard());
+    event->setAccepted(m_show.mayDiscard() && editorsMayClose());
+}
+
+bool HostWindow::editorsMayClose()
+{
+    QList<QPointer<QWidget>> windows;
+    for (const QMdiArea* workspace : m_page->findChildren<QMdiArea*>()) {
+        for (const QMdiSubWindow* frame : workspace->subWindowList())
+            windows << frame->widget();
+    }
+    // A question runs an event loop, in which windows may go.
+    const QPointer<HostWindow> self = this;
+    for (const QPointer<QWidget>& window : std::as_const(windows)) {
+        if (!window)
+            continue;
+        QCloseEvent question;
+        QCoreApplication::sendEvent(window, &question);
+        if (!self || !question.isAccepted())
+            return false;
+    }
+    return true;
 }

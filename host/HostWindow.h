@@ -26,6 +26,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    /// Asks every editor window its close question, as its close box would, without closing it. The editor closes
+    /// its windows without asking, so a window's unsaved work that the show does not hold would go without a word.
+    bool editorsMayClose();
     void addFileMenu();
     QLayout* createStatusLine();
     void showState();

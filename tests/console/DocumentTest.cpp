@@ -166,7 +166,8 @@ TEST_F(ConsoleDocumentTest, TheInternalLibrariesTravelWithTheShowWholeOrNotAtAll
     const QByteArray firstBody = body.first(4) + body.sliced(8);
     QByteArray length(4, 0);
     qToBigEndian(quint32(firstBody.size()), length.data());
-    ASSERT_EQ(load(memory(), "VX9TDOC1" + length + firstBody + QCryptographicHash::hash(firstBody, QCryptographicHash::Sha256)),
+    ASSERT_EQ(load(memory(),
+                   "VX9TDOC1" + length + firstBody + QCryptographicHash::hash(firstBody, QCryptographicHash::Sha256)),
               S_OK);
     EXPECT_EQ(get("kInputFader", 1), 2);
     EXPECT_FALSE(entry(memory(), 0, 5)->property("lib_valid").toBool());

@@ -186,6 +186,24 @@ TEST_F(LibraryWindowsTest, UnsavedFileRowsAreAskedAboutBeforeThePageChangesOrThe
     EXPECT_EQ(find<CLabelDisplay>(*scene, "lblDisplay").text(), "NO FILE");
 }
 
+TEST_F(LibraryWindowsTest, QuittingAsksAboutUnsavedFileRowsAndCancelKeepsEveryWindow)
+{
+    QWidget* scene = open(AddOnIds::kLibTemplateAddOn, kSceneEditor, true);
+    ASSERT_TRUE(scene);
+    auto& fileList = find<CListWidge>(*scene, "cListFile");
+    click(*scene, fileList, 2);
+    confirm(PrefConfirmStore, false);
+    press(*scene, "onoffStore");
+
+    DialogAnswers answers;
+    answers.click(QMessageBox::Cancel);
+    EXPECT_FALSE(window().close());
+    EXPECT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(editors().contains(scene));
+    EXPECT_TRUE(row(fileList, 2).isValid());
+}
+
 TEST_F(LibraryWindowsTest, TheEventListFollowsTheCurrentEventAndTheValidCount)
 {
     QWidget* events = open(AddOnIds::kLibTemplateAddOn, kEventEditor, true);
