@@ -43,6 +43,8 @@ CEventTemplate::CEventTemplate(QWidget* parent, const char* name) : QWidget(pare
     listColours.setColor(QPalette::Base, kListBack);
     m_list->setPalette(listColours);
     m_list->setColTitle(kTitle);
+    // On the light title bar, the titles are as dark as the rows.
+    m_list->setColourTitleTxt(kListBack);
     m_list->setColNormText(kText);
     m_list->setColSelectBack(kText);
     m_list->setColSelectText(kSelectedText);
