@@ -1,5 +1,6 @@
 #include "addons/vx9t_libtemplate_addon/CEventTemplate.h"
 
+#include "addons/vx9t_libtemplate_addon/LibraryColours.h"
 #include "widgets/controls/list/CListWidge.h"
 
 #include <QGridLayout>
@@ -8,11 +9,8 @@ namespace {
 
 constexpr QSize kFirstSize{700, 593};
 constexpr QSize kMinimumSize{700, 530};
-constexpr QColor kBackground{67, 68, 78};
-constexpr QColor kListBack{19, 21, 72};
+using NSLibraryCommon::kListBack;
 constexpr QColor kTitle{206, 203, 204};
-constexpr QColor kText{145, 204, 238};
-constexpr QColor kSelectedText{17, 21, 79};
 constexpr int kMinimumListWidth = 59;
 constexpr int kMargin = 11;
 constexpr int kSpacing = 6;
@@ -24,7 +22,7 @@ CEventTemplate::CEventTemplate(QWidget* parent, const char* name) : QWidget(pare
     setObjectName(name ? name : "CEventTemplate");
     setMinimumSize(kMinimumSize);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, kBackground);
+    colours.setColor(QPalette::Window, NSLibraryCommon::kWindowBack);
     setPalette(colours);
     setAutoFillBackground(true);
     QFont font = this->font();
@@ -45,9 +43,9 @@ CEventTemplate::CEventTemplate(QWidget* parent, const char* name) : QWidget(pare
     m_list->setColTitle(kTitle);
     // On the light title bar, the titles are as dark as the rows.
     m_list->setColourTitleTxt(kListBack);
-    m_list->setColNormText(kText);
-    m_list->setColSelectBack(kText);
-    m_list->setColSelectText(kSelectedText);
+    m_list->setColNormText(NSLibraryCommon::kListText);
+    m_list->setColSelectBack(NSLibraryCommon::kListText);
+    m_list->setColSelectText(NSLibraryCommon::kSelectedText);
     m_list->setDoCentreSel(true);
     layout->addWidget(m_list, 0, 0);
     languageChange();

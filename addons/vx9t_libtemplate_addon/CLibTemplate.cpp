@@ -1,6 +1,7 @@
 #include "addons/vx9t_libtemplate_addon/CLibTemplate.h"
 
 #include "addons/common/forms/FormBuilders.h"
+#include "addons/vx9t_libtemplate_addon/LibraryColours.h"
 #include "addons/vx9t_libtemplate_addon/LibraryColumns.h"
 #include "widgets/controls/CLabelDisplay.h"
 #include "widgets/controls/COnOffButton.h"
@@ -16,11 +17,9 @@ namespace {
 
 constexpr QSize kFirstSize{815, 538};
 constexpr QSize kMinimumSize{815, 220};
-constexpr QColor kBackground{67, 68, 78};
+using NSLibraryCommon::kListBack;
+using NSLibraryCommon::kListText;
 constexpr QColor kPanel{31, 32, 42};
-constexpr QColor kListBack{19, 21, 72};
-constexpr QColor kListText{145, 204, 238};
-constexpr QColor kFileSelectedText{17, 21, 79};
 constexpr QColor kHorizontalLines{35, 43, 102};
 constexpr QColor kDisplayText{76, 148, 194};
 constexpr QColor kDisplayBack{20, 30, 49};
@@ -86,7 +85,7 @@ CLibTemplate::CLibTemplate(QWidget* parent, const char* name) : QWidget(parent)
 {
     setObjectName(name ? name : "CLibTemplate");
     setMinimumSize(kMinimumSize);
-    fill(this, kBackground);
+    fill(this, NSLibraryCommon::kWindowBack);
     QFont font = this->font();
     font.setFamily("Trellisk Dot Font 1");
     setFont(font);
@@ -104,7 +103,7 @@ CLibTemplate::CLibTemplate(QWidget* parent, const char* name) : QWidget(parent)
     buildCommandColumn();
     layout->addWidget(findChild<QFrame*>("frame62"), 0, 1);
 
-    dressList(*m_file, kFileSelectedText);
+    dressList(*m_file, NSLibraryCommon::kSelectedText);
     dressList(*m_internal, kListBack);
     languageChange();
     resize(sizeHint().expandedTo(kFirstSize));
@@ -191,7 +190,7 @@ void CLibTemplate::dressList(CListWidge& list, const QColor& selectedText)
     QPalette colours = list.palette();
     colours.setColor(QPalette::Base, kListBack);
     list.setPalette(colours);
-    list.setColTitle(kBackground);
+    list.setColTitle(NSLibraryCommon::kWindowBack);
     list.setcolTitleBorder(Qt::black);
     list.setColNormText(kListText);
     list.setColSelectBack(kListText);
