@@ -75,24 +75,30 @@ int valueOf(const CellValues& values, const char* element, const char* parameter
     return cells.contains(cell) ? values[cell] : 0;
 }
 
-Place placeOf(int kind, const CellValues& values)
+int selectionOf(int kind, const CellValues& values)
 {
-    const KindTarget& row = kTargets[kind];
-    switch (row.target) {
+    switch (kTargets[kind].target) {
     case Target::AllChannels:
-        return {row.ownKind, -1, {}};
+        return -1;
     case Target::GeqUnit:
-        return {row.ownKind, valueOf(values, "kBackupKeySelect", "kKeySelectGEQ", 0), {}};
+        return valueOf(values, "kBackupKeySelect", "kKeySelectGEQ", 0);
     case Target::EffectUnit:
-        return {row.ownKind, valueOf(values, "kBackupKeySelect", "kKeySelectEff", 0), {}};
+        return valueOf(values, "kBackupKeySelect", "kKeySelectEff", 0);
     case Target::SelectedChannel:
         break;
     }
-    const int overall = valueOf(values, "kBackupKeySelect", "kKeySelectSelCh", 0);
+    return valueOf(values, "kBackupKeySelect", "kKeySelectSelCh", 0);
+}
+
+Place placeOf(int kind, int selection)
+{
+    const KindTarget& row = kTargets[kind];
+    if (row.target != Target::SelectedChannel)
+        return {row.ownKind, selection, {}};
     Place place;
     for (ChannelKind each : kChannelKinds) {
-        if (overall >= kFirstChannels[each])
-            place = {each, overall - kFirstChannels[each], {}};
+        if (selection >= kFirstChannels[each])
+            place = {each, selection - kFirstChannels[each], {}};
     }
     const bool input = place.kind == kInput;
     if (row.side == Side::Inputs && !input)
@@ -174,7 +180,7 @@ bool isSpared(const CellValues& values, Cell cell)
 LibraryCells::Taken LibraryCells::take(int kind) const
 {
     const CellValues& values = m_store.values();
-    const Place place = placeOf(kind, values);
+    const Place place = placeOf(kind, selectionOf(kind, values));
     if (!place.error.isEmpty())
         return place.error;
     const Catalogue& cells = catalogue();
@@ -194,10 +200,15 @@ LibraryCells::Taken LibraryCells::take(int kind) const
     return taken;
 }
 
-QString LibraryCells::give(int kind, const Records& records, bool spareSafe)
+int LibraryCells::selection(int kind) const
+{
+    return selectionOf(kind, m_store.values());
+}
+
+QString LibraryCells::give(int kind, const Records& records, bool spareSafe, std::optional<int> at)
 {
     Transaction change(m_store, Origin::Editor);
-    const Place place = placeOf(kind, change.values());
+    const Place place = placeOf(kind, at.value_or(selectionOf(kind, change.values())));
     if (!place.error.isEmpty())
         return place.error;
     const Catalogue& cells = catalogue();

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 namespace Console {
@@ -25,8 +26,11 @@ public:
 
     /// The present cells of a kind, for the selected channel or unit where the kind has one.
     Taken take(int kind) const;
-    /// Writes the cells. With `spareSafe`, what is recall safe stays as it is. Empty, or the reason of a refusal.
-    QString give(int kind, const Records& cells, bool spareSafe);
+    /// The selected channel (in the overall numbering) or unit that the kind's cells are taken from; -1 for none.
+    int selection(int kind) const;
+    /// Writes the cells, to `at` in place of the present selection where it is given. With `spareSafe`, what is
+    /// recall safe stays as it is. Empty, or the reason of a refusal.
+    QString give(int kind, const Records& cells, bool spareSafe, std::optional<int> at = std::nullopt);
     /// Marks the kind's entry as the last one stored or recalled, and its cells as unchanged since.
     void markLast(int kind, int number);
     /// Whether the cell is of an element that an entry of that kind holds, on any channel.

@@ -89,7 +89,7 @@ void LibraryEntry::recall(const QVariant&)
             m_commandError = *error;
             return;
         }
-        before.emplace_back(kind, std::move(std::get<LibraryCells::Records>(taken)));
+        before.push_back({kind, cells->selection(kind), std::move(std::get<LibraryCells::Records>(taken))});
     }
     for (const auto& [kind, entry] : recalled())
         cells->give(kind, entry->cells, true);
@@ -164,8 +164,9 @@ void LibraryEntry::undo(const QVariant&)
 {
     if (m_recallUndo) {
         if (LibraryCells* cells = m_banks.cells()) {
-            for (const auto& [kind, records] : *m_recallUndo)
-                cells->give(kind, records, false);
+            // To the channel that the recall went to, whichever is selected now.
+            for (const Before& each : *m_recallUndo)
+                cells->give(each.kind, each.cells, false, each.selection);
         }
         m_recallUndo.reset();
     } else if (m_undo) {

@@ -180,8 +180,13 @@ private:
     /// The kinds and numbers of the entries that a recall gives, this one first.
     std::vector<std::pair<int, const EntryRecord*>> recalled() const;
 
-    /// The cells of each kind as they were before a recall.
-    using Cells = std::vector<std::pair<int, std::vector<DocumentContent::Record>>>;
+    /// The cells of each kind as they were before a recall, and where they were.
+    struct Before {
+        int kind;
+        int selection;
+        std::vector<DocumentContent::Record> cells;
+    };
+    using Cells = std::vector<Before>;
 
     const LibraryBanks& m_banks;
     const int m_kind;

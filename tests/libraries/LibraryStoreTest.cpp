@@ -84,8 +84,14 @@ TEST_F(LibraryStoreTest, AChannelEntryGoesToTheSelectedChannelAndSharedParameter
     set("kInputEQ/kEQ2G", 1, 90);
     ASSERT_EQ(store(5, 1), "");
     select(2);
+    set("kInputEQ/kEQ2G", 2, -50);
     ASSERT_EQ(recall(5, 1), "");
     EXPECT_EQ(get("kInputEQ/kEQ2G", 2), 90);
+    // Undo goes back to the channel that the recall went to.
+    select(3);
+    undo(5, 1);
+    EXPECT_EQ(get("kInputEQ/kEQ2G", 2), -50);
+    EXPECT_EQ(get("kInputEQ/kEQ2G", 3), 0);
 
     // A MIX has eight bands; a matrix takes the four that it shares.
     select(kFirstMix);
