@@ -6,6 +6,8 @@
 /// A library window of the add-on. It repaints INTERNAL DATA after the console's entries change, once a burst.
 class LibTemplateExtensions : public CLibTemplate, public TEditorExtensions {
     Q_OBJECT
+    /// Change signals since the last repaint.
+    Q_PROPERTY(int pendingRepaints READ pendingRepaints)
 
 public:
     LibTemplateExtensions(IGenericEditorPluginInterface* addOn, const char* name);

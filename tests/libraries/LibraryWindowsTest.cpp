@@ -8,6 +8,7 @@
 #include "widgets/controls/list/CListWidge.h"
 #include "widgets/controls/list/CListWidgeItem.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -138,6 +139,19 @@ TEST_F(LibraryWindowsTest, TheEqLibraryButtonOpensOneListThatStoresAndRecallsThe
     const int windows = int(editors().size());
     EXPECT_EQ(&pressLibrary(view, "eqLibraryButton"), &library);
     EXPECT_EQ(int(editors().size()), windows);
+}
+
+TEST_F(LibraryWindowsTest, ABurstOfChangesCostsOneRepaintAfterItsFirst)
+{
+    QWidget* scene = open(AddOnIds::kLibTemplateAddOn, kSceneEditor, true);
+    ASSERT_TRUE(scene);
+    QElapsedTimer burst;
+    burst.start();
+    for (int number = 1; number <= 20; ++number)
+        entry(0, number).setProperty("lib_store", 1);
+    EXPECT_EQ(scene->property("pendingRepaints"), 20);
+    ASSERT_TRUE(waitUntil([&] { return scene->property("pendingRepaints") == 0; }));
+    EXPECT_GE(burst.elapsed(), 750);
 }
 
 TEST_F(LibraryWindowsTest, ARecallFromTheGateListWithAMixSelectedSaysWhy)
