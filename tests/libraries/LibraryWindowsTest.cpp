@@ -5,6 +5,8 @@
 #include "tests/support/EditorTest.h"
 #include "widgets/controls/CLabelDisplay.h"
 #include "widgets/controls/COnOffButton.h"
+#include "widgets/controls/CTKTabBar.h"
+#include "widgets/controls/CTKTabWidget.h"
 #include "widgets/controls/list/CListWidge.h"
 #include "widgets/controls/list/CListWidgeItem.h"
 
@@ -165,6 +167,52 @@ TEST_F(LibraryWindowsTest, ARecallFromTheGateListWithAMixSelectedSaysWhy)
     answers.click(QMessageBox::Ok);
     press(gates, "onoffRecall");
     EXPECT_EQ(answers.texts, QStringList{"This library is for input channels only"});
+}
+
+TEST_F(LibraryWindowsTest, AReopenedLayoutKeepsOneListAKind)
+{
+    pressLibrary(openSelectedChannel(0), "eqLibraryButton");
+    const QString file = m_folder.filePath("show.vx9t");
+    {
+        DialogAnswers user;
+        user.chooseFile(file);
+        choose("File/Save As...");
+    }
+    quit();
+    start(file);
+    const auto lists = [this] {
+        return std::ranges::count_if(editors(),
+                                     [](QWidget* each) { return each->objectName() == "Library list window"; });
+    };
+    ASSERT_EQ(lists(), 1);
+    QWidget* view = choose("Windows/Selected Channel/Main View");
+    ASSERT_TRUE(view);
+    pressLibrary(*view, "eqLibraryButton");
+    EXPECT_EQ(lists(), 1);
+}
+
+TEST_F(LibraryWindowsTest, TheSceneWindowsPagesHoldTheSceneListAndTheEventList)
+{
+    QWidget* sceneWindow = choose("Windows/Scene/Scene Memory");
+    ASSERT_TRUE(sceneWindow);
+    auto& scene = find(*sceneWindow, "PatchEditorWindow");
+    auto& fileList = find<CListWidge>(scene, "cListFile");
+    click(scene, fileList, 1);
+    confirm(PrefConfirmStore, false);
+    press(scene, "onoffStore");
+
+    auto* bar = find<CTKTabWidget>(*sceneWindow, "SceneTab").findChild<CTKTabBar*>();
+    ASSERT_TRUE(bar);
+    const int eventList = 1;
+    DialogAnswers answers;
+    answers.click(QMessageBox::Cancel).click(QMessageBox::No);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(eventList).center());
+    settle();
+    EXPECT_FALSE(sceneWindow->findChild<QWidget*>("Event list window")) << "Cancel stays";
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(eventList).center());
+    settle();
+    EXPECT_TRUE(sceneWindow->findChild<QWidget*>("Event list window")) << "No goes on";
+    EXPECT_EQ(answers.texts.size(), 2);
 }
 
 TEST_F(LibraryWindowsTest, TheHeadAmpListHasAMenuItemThatRaisesTheOpenList)
