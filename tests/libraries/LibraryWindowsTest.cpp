@@ -11,6 +11,7 @@
 #include "widgets/controls/list/CListWidgeItem.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -213,6 +214,19 @@ TEST_F(LibraryWindowsTest, TheSceneWindowsPagesHoldTheSceneListAndTheEventList)
     settle();
     EXPECT_TRUE(sceneWindow->findChild<QWidget*>("Event list window")) << "No goes on";
     EXPECT_EQ(answers.texts.size(), 2);
+}
+
+TEST_F(LibraryWindowsTest, TheSyncWindowShowsTheLastSceneAndItsEdits)
+{
+    QWidget* sync = choose("Windows/Sync");
+    ASSERT_TRUE(sync);
+    auto& scene = find<QLabel>(*sync, "scene_label");
+    entry(0, 5).setProperty("lib_store", 1);
+    ASSERT_TRUE(waitUntil([&] { return scene.text() == " 005 "; })) << qPrintable(scene.text());
+    set("kInputFader/kFader", 0, 300);
+    ASSERT_TRUE(waitUntil([&] { return scene.text() == " 005."; })) << qPrintable(scene.text());
+    entry(0, 5).setProperty("lib_recall_lib", 1);
+    EXPECT_TRUE(waitUntil([&] { return scene.text() == " 005 "; })) << qPrintable(scene.text());
 }
 
 TEST_F(LibraryWindowsTest, TheHeadAmpListHasAMenuItemThatRaisesTheOpenList)
