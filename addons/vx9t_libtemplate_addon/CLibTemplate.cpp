@@ -97,8 +97,8 @@ CLibTemplate::CLibTemplate(QWidget* parent, const char* name) : QWidget(parent)
     splitter->setChildrenCollapsible(false);
     layout->addWidget(splitter, 0, 0);
 
-    buildFilePanel(addSide(splitter, "frame82", "FILE", m_file));
-    auto* internalSide = addSide(splitter, "frame82_2", "INTERNAL DATA", m_internal);
+    buildFilePanel(addSide(splitter, "frame82", "<b>FILE</b>", m_file));
+    auto* internalSide = addSide(splitter, "frame82_2", "<b>INTERNAL DATA</b>", m_internal);
     static_cast<QGridLayout*>(internalSide->layout())->addItem(new QSpacerItem(0, kInternalTopSpace), 0, 0);
     buildCommandColumn();
     layout->addWidget(findChild<QFrame*>("frame62"), 0, 1);
@@ -125,7 +125,7 @@ QFrame* CLibTemplate::addSide(QSplitter* splitter, const char* name, const QStri
     label->setFixedHeight(kCaptionHeight);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setText(QStringLiteral("<b>%1</b>").arg(caption));
+    label->setText(caption);
     Form::setTextColour(label, Qt::white);
     layout->addWidget(label, 2, 0);
     return side;

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum Editor { kSceneList = 1, kLastLibraryList = 12, kEventList = 13 };
+enum LibTemplateEditorIndex { kSceneList = 1, kEventList = 13 };
 /// The event list is set up as no kind of library.
 constexpr int kEventListKind = 12;
 
