@@ -7,15 +7,18 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace HandOver {
+namespace {
 
-bool execute(IClientServices& services, const QUuid& addOnId, int index, const QVariantMap& properties,
-             const QObject* caller)
+/// `holder`, when given, becomes the editor's parent; the editor keeps its own window flags.
+bool run(IClientServices& services, const QUuid& addOnId, int index, const QVariantMap& properties,
+         const QObject* caller, QWidget* holder)
 {
     const QPointer alive(caller);
     QWidget* window = nullptr;
     if (services.OpenEditor(addOnId, index, &window, nullptr, false) != S_OK || !window)
         return alive;
+    if (holder)
+        window->setParent(holder, window->windowFlags());
     const QPointer editor(window);
     for (auto property = properties.begin(); property != properties.end(); ++property) {
         const QByteArray name = property.key().toLatin1();
@@ -28,6 +31,22 @@ bool execute(IClientServices& services, const QUuid& addOnId, int index, const Q
     if (auto* extensions = dynamic_cast<IEditorExtensions*>(window); extensions && editor)
         extensions->Execute();
     return alive;
+}
+
+} // namespace
+
+namespace HandOver {
+
+bool execute(IClientServices& services, const QUuid& addOnId, int index, const QVariantMap& properties,
+             const QObject* caller)
+{
+    return run(services, addOnId, index, properties, caller, nullptr);
+}
+
+bool executeWithin(IClientServices& services, const QUuid& addOnId, int index, const QVariantMap& properties,
+                   QWidget& caller)
+{
+    return run(services, addOnId, index, properties, &caller, &caller);
 }
 
 } // namespace HandOver

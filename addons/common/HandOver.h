@@ -5,6 +5,7 @@
 class IClientServices;
 class QObject;
 class QUuid;
+class QWidget;
 
 namespace HandOver {
 
@@ -13,5 +14,10 @@ namespace HandOver {
 /// false when `caller` did not survive, and the caller then touches nothing of its own.
 bool execute(IClientServices& services, const QUuid& addOnId, int index, const QVariantMap& properties,
              const QObject* caller);
+
+/// As execute, but the editor runs as a child of `caller`: closing that window ends the editor unasked, and whatever
+/// the editor asks then has that window as its parent.
+bool executeWithin(IClientServices& services, const QUuid& addOnId, int index, const QVariantMap& properties,
+                   QWidget& caller);
 
 } // namespace HandOver

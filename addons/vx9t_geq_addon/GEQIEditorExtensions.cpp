@@ -1,6 +1,7 @@
 #include "addons/vx9t_geq_addon/GEQIEditorExtensions.h"
 
 #include "addons/common/AddOnIds.h"
+#include "addons/common/HandOver.h"
 #include "addons/common/TAddOn.h"
 #include "addons/common/units/TUnitSelector.h"
 #include "addons/vx9t_geq_addon/GEQEntries.h"
@@ -53,16 +54,9 @@ void GEQIEditorExtensions::invokePairingDialog()
     IClientServices* services = m_addOn.services();
     if (!services || !unitSelection())
         return;
-    // The dialog runs an event loop, in which this window may close.
-    const QPointer alive(this);
-    QWidget* window = nullptr;
-    if (services->OpenEditor(AddOnIds::kGEQAddOn, GEQEntries::kLinking, &window, nullptr, false) == S_OK && window) {
-        // Closing the window then ends the dialog too, before it writes anything.
-        window->setParent(this, window->windowFlags());
-        window->setProperty("channel", units().unit());
-        if (auto* extensions = dynamic_cast<IEditorExtensions*>(window))
-            extensions->Execute();
-    }
+    // Within this window, closing it ends the dialog before it writes anything.
+    const bool alive = HandOver::executeWithin(*services, AddOnIds::kGEQAddOn, GEQEntries::kLinking,
+                                               {{"channel", units().unit()}}, *this);
     if (alive && m_link)
         m_link->triggerValueChanged();
 }

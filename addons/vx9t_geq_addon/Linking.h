@@ -1,20 +1,15 @@
 #pragma once
 
-#include <QDialog>
-
-class QGroupBox;
-class QPushButton;
+#include "addons/common/TChoiceDialog.h"
 
 /// "Make Link?": copy the first unit of a pair to the second, the second to the first, or reset both.
-class Linking : public QDialog {
+class Linking : public TChoiceDialog {
     Q_OBJECT
 
 public:
     enum Choice : int { kNone = 0, kLeftToRight = 1, kRightToLeft = 2, kResetBoth = 3 };
 
     explicit Linking(QWidget* parent = nullptr, const char* name = nullptr);
-
-    int choice() const { return m_choice; }
 
 public slots:
     virtual void setLeft2Right() { choose(kLeftToRight); }
@@ -25,14 +20,8 @@ protected slots:
     virtual void languageChange();
 
 protected:
-    QGroupBox* groupBox1;
     QPushButton* left2right_button;
     QPushButton* right2left_button;
     QPushButton* resetBoth_button;
     QPushButton* cancel_button;
-
-private:
-    void choose(Choice choice);
-
-    int m_choice = kNone;
 };
