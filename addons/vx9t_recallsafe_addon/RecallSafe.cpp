@@ -41,6 +41,13 @@ QString panelPart(const PanelGroup& group, int index)
     return group.lettered ? QString(QChar(u'a' + index)) : QString::number(index + 1);
 }
 
+/// A pattern with "%1" for the part, or the name of a group of one switch.
+QString named(const char* pattern, const QString& part)
+{
+    const QString name(pattern);
+    return name.contains(QLatin1String("%1")) ? name.arg(part) : name;
+}
+
 QPoint panelPlace(const PanelGroup& group, int index)
 {
     return group.place + QPoint(index % kPanelColumns * kPanelPitch.x(), index / kPanelColumns * kPanelPitch.y());
@@ -92,9 +99,9 @@ void RecallSafe::addPanel()
     for (const PanelGroup& group : kPanelGroups) {
         for (int index = 0; index < group.count; ++index) {
             const QString part = panelPart(group, index);
-            auto* button = Form::add<COnOffButton>(m_background, QString(group.name).arg(part),
+            auto* button = Form::add<COnOffButton>(m_background, named(group.name, part),
                                                    {panelPlace(group, index), QSize()});
-            kImages.dressButton(button, QString(group.image).arg(part), kImageRows);
+            kImages.dressButton(button, named(group.image, part), kImageRows);
             button->setInvertedLogic(group.inverted);
             if (group.inOtherSafes)
                 m_otherSafes.push_back(button);
@@ -186,7 +193,7 @@ void RecallSafe::languageChange()
     setWindowTitle(tr("Recall Safe Editor"));
     for (const PanelGroup& group : kPanelGroups) {
         for (int index = 0; index < group.count; ++index) {
-            auto* button = m_background->findChild<COnOffButton*>(QString(group.name).arg(panelPart(group, index)),
+            auto* button = m_background->findChild<COnOffButton*>(named(group.name, panelPart(group, index)),
                                                                   Qt::FindDirectChildrenOnly);
             button->setNamedAddress(QString::asprintf("%02X", group.firstChannel + index) + group.element +
                                     "/kRecallSafeOn");
