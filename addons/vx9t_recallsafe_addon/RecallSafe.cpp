@@ -99,8 +99,8 @@ void RecallSafe::addPanel()
     for (const PanelGroup& group : kPanelGroups) {
         for (int index = 0; index < group.count; ++index) {
             const QString part = panelPart(group, index);
-            auto* button = Form::add<COnOffButton>(m_background, named(group.name, part),
-                                                   {panelPlace(group, index), QSize()});
+            auto* button =
+                Form::add<COnOffButton>(m_background, named(group.name, part), {panelPlace(group, index), QSize()});
             kImages.dressButton(button, named(group.image, part), kImageRows);
             button->setInvertedLogic(group.inverted);
             if (group.inOtherSafes)

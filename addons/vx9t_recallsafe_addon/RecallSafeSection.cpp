@@ -1,7 +1,7 @@
 #include "addons/vx9t_recallsafe_addon/RecallSafeSection.h"
 
-#include "addons/common/forms/FormBuilders.h"
 #include "addons/common/ScrollCellIntoView.h"
+#include "addons/common/forms/FormBuilders.h"
 #include "memapi/TNameObserver.h"
 #include "utilities/Theme.h"
 #include "widgets/controls/CNameEditor.h"

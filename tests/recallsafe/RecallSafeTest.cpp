@@ -1,4 +1,8 @@
 #include "addons/common/AddOnIds.h"
+#include "interfaces/IClientServices.h"
+#include "interfaces/IEditorExtensions.h"
+#include "interfaces/IGenericEditorPluginInterface.h"
+#include "tests/recallsafe/UnansweringMemory.h"
 #include "tests/support/EditorTest.h"
 #include "tests/support/Pictures.h"
 #include "widgets/controls/COnOffButton.h"
@@ -81,10 +85,9 @@ TEST_F(RecallSafeTest, TheScenePageShowsTheWholeEditorWhoseRowsScrollTogether)
     EXPECT_GE(m_window->width(), 697);
     EXPECT_GE(m_window->height(), 516);
     const std::pair<const char*, const char*> labels[] = {
-        {"input_ch_1", "CH 1"},         {"input_ch_64", "FX4R"},      {"input_ch_65", "AD 1"},
-        {"input_ch_120", "AD4R"},       {"input_ch_121", "ExtHA1-1"}, {"input_ch_184", "ExtHA8-8"},
-        {"output_ch_1", "MIX 1"},       {"output_ch_10", "MIX10"},    {"output_ch_25", "MTRX1"},
-        {"output_ch_36", "ST BR"},
+        {"input_ch_1", "CH 1"},       {"input_ch_64", "FX4R"},      {"input_ch_65", "AD 1"},  {"input_ch_120", "AD4R"},
+        {"input_ch_121", "ExtHA1-1"}, {"input_ch_184", "ExtHA8-8"}, {"output_ch_1", "MIX 1"}, {"output_ch_10", "MIX10"},
+        {"output_ch_25", "MTRX1"},    {"output_ch_36", "ST BR"},
     };
     for (const auto& [name, text] : labels)
         EXPECT_EQ(find<QLabel>(name).text(), text) << name;
@@ -114,16 +117,21 @@ struct ColumnCase {
 };
 
 const ColumnCase kColumns[] = {
-    {"input_set_all_gate", 3, {{"kSetupRecallSafeIn/kRecallSafeMode", 0}, {"kSetupRecallSafeIn/kRecallSafeMode", 55}},
+    {"input_set_all_gate",
+     3,
+     {{"kSetupRecallSafeIn/kRecallSafeMode", 0}, {"kSetupRecallSafeIn/kRecallSafeMode", 55}},
      {{"kSetupRecallSafeIn/kRecallSafeMode", 56}, {"kSetupRecallSafeIn/kRecallSafeMode", 63}}},
     {"input_set_all_delay", 6, {{"kSetupRecallSafeIn/kRecallSafeMode", 0}}, {}},
     {"input_set_all_fader", 5, {{"kSetupRecallSafeIn/kRecallSafeMode", 63}}, {}},
     {"output_set_all_delay", 4, {{"kSetupRecallSafeMix/kRecallSafeMode", 0}}, {}},
     {"output_set_all_fader", 3, {{"kSetupRecallSafeStereo/kRecallSafeMode", 3}}, {}},
-    {"output_set_all_tomatrix", 5,
+    {"output_set_all_tomatrix",
+     5,
      {{"kSetupRecallSafeMix/kRecallSafeMode", 23}, {"kSetupRecallSafeStereo/kRecallSafeMode", 0}},
      {{"kSetupRecallSafeMatrix/kRecallSafeMode", 0}, {"kSetupRecallSafeMatrix/kRecallSafeMode", 7}}},
-    {"output_set_all_chtomix", 6, {{"kSetupRecallSafeMix/kRecallSafeMode", 0}},
+    {"output_set_all_chtomix",
+     6,
+     {{"kSetupRecallSafeMix/kRecallSafeMode", 0}},
      {{"kSetupRecallSafeMatrix/kRecallSafeMode", 0}, {"kSetupRecallSafeStereo/kRecallSafeMode", 1}}},
 };
 
@@ -215,6 +223,31 @@ TEST_F(RecallSafeTest, TheGridCursorHighlightsItsRowsLabelFromTheSecondMoveOn)
     emit grid.cursorMoved(0, 0);
     EXPECT_NE(row0.palette().color(QPalette::WindowText), normal);
     EXPECT_EQ(find<QLabel>("input_ch_6").palette().color(QPalette::WindowText), normal);
+}
+
+TEST_F(RecallSafeTest, AMemoryThatCannotTellTheHeadAmpOfAPatchHidesTheChannelsSwitches)
+{
+    IGenericEditorPluginInterface* addOn = nullptr;
+    ASSERT_EQ(services().FindAddOn(AddOnIds::kRecallSafeAddOn, &addOn), S_OK);
+    HRESULT result = E_FAIL;
+    EXPECT_EQ(addOn->GetEditorInfo(2, &result), nullptr);
+    EXPECT_EQ(result, E_FAIL);
+    UnansweringMemory unanswering;
+    const std::unique_ptr<QWidget> window(addOn->CreateEditor(1, &result));
+    ASSERT_TRUE(window);
+    m_window = window.get();
+    IEditorExtensions* editor = addOn->GetEditorExtensions(window.get(), &result);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->SetMemAPI(&unanswering), S_OK);
+    EXPECT_TRUE(waitUntil([&] {
+        for (int row = 1; row <= 64; ++row) {
+            if (!find("ha_safe_onoff_" + QString::number(row)).isHidden())
+                return false;
+        }
+        return true;
+    }));
+    EXPECT_FALSE(find("ha_safe_onoff_65").isHidden());
+    EXPECT_FALSE(find("chsafe_onoff_1").isHidden());
 }
 
 } // namespace
