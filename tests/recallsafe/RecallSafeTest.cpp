@@ -5,6 +5,7 @@
 #include "tests/recallsafe/UnansweringMemory.h"
 #include "tests/support/EditorTest.h"
 #include "tests/support/Pictures.h"
+#include "utilities/Theme.h"
 #include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/grid/CGrid.h"
 
@@ -105,6 +106,24 @@ TEST_F(RecallSafeTest, TheScenePageShowsTheWholeEditorWhoseRowsScrollTogether)
     EXPECT_EQ(find("ha_safe_onoff_184").mapTo(m_window, QPoint()).y(), rowY);
     EXPECT_TRUE(view->viewport()->rect().contains(find("input_ch_184").mapTo(view->viewport(), QPoint())));
     EXPECT_EQ(grid.size(), QSize(132, 2848));
+
+    // The keyboard cursor takes the view with it.
+    auto& outputGrid = find<CGrid>("output_safe_cGrid");
+    QScrollBar* outputView = find<QScrollArea>("output_frame_view", &find("output_frame")).verticalScrollBar();
+    outputGrid.setFocus();
+    for (int row = 0; row < 35; ++row)
+        QTest::keyClick(&outputGrid, Qt::Key_Down);
+    EXPECT_EQ(outputView->value(), outputView->maximum());
+
+    // The grids follow every channel, whoever changes it: STEREO B L is the output grid's row 34.
+    const auto showsBall = [&](QPoint cell) {
+        QRect rect;
+        outputGrid.index2PixelRect(cell, rect);
+        return outputGrid.grab().toImage().pixelColor(rect.center()) == Theme::kGreen;
+    };
+    EXPECT_FALSE(showsBall({2, 34}));
+    set("kSetupRecallSafeStereo/kRecallSafeMode", 2, kAllBit | 1 << 2);
+    EXPECT_TRUE(waitUntil([&] { return showsBall({2, 34}); }));
     EXPECT_EQ(find<CGrid>("output_safe_cGrid").size(), QSize(125, 554));
 }
 
