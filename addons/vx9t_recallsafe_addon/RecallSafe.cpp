@@ -12,6 +12,9 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <functional>
+#include <map>
+
 using namespace RecallSafeTables;
 
 namespace {

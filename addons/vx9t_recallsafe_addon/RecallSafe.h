@@ -45,7 +45,8 @@ protected slots:
     void languageChange();
 
 private:
-    enum Table { kInputPatch, kPairMode, kHeadAmpSafe, kHeadAmpUnits, kTableEnd };
+    /// The rows of the window's address table.
+    enum Address { kInputPatch, kPairMode, kHeadAmpSafe, kHeadAmpUnits, kAddressEnd };
 
     void init();
     void addPanel();
@@ -62,6 +63,6 @@ private:
     std::vector<COnOffButton*> m_portHeadAmpSafes;
     std::vector<COnOffButton*> m_inputChannelSafes;
     std::vector<COnOffButton*> m_outputChannelSafes;
-    std::array<AddressTableEntry, kTableEnd + 1> m_addresses{};
+    std::array<AddressTableEntry, kAddressEnd + 1> m_addresses{};
     bool m_rebindQueued = false;
 };

@@ -171,7 +171,6 @@ inline constexpr QSize kPanelSwitch{28, 14};
 inline constexpr int kPanelColumns = 4;
 inline constexpr QPoint kPanelPitch{31, 17};
 inline constexpr int kPanelX = 566;
-inline constexpr int kGroupTitleHeight = 14;
 
 /// In the order of the set-all of the panel; DCA NAME is not in it.
 inline constexpr PanelGroup kPanelGroups[] = {
