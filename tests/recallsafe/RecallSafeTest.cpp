@@ -4,6 +4,7 @@
 #include "interfaces/IGenericEditorPluginInterface.h"
 #include "tests/recallsafe/UnansweringMemory.h"
 #include "tests/support/EditorTest.h"
+#include "tests/support/Input.h"
 #include "tests/support/Pictures.h"
 #include "utilities/Theme.h"
 #include "widgets/controls/COnOffButton.h"
@@ -227,6 +228,47 @@ TEST_F(RecallSafeTest, AChannelsHeadAmpSafeIsThatOfTheConverterItsPatchReaches)
     press("ha_safe_onoff_2");
     EXPECT_EQ(find<QLabel>("input_ch_137").text(), "ExtHA3-1");
     EXPECT_TRUE(find<COnOffButton>("ha_safe_onoff_137").isOn());
+}
+
+TEST_F(RecallSafeTest, ASceneRecallSparesTheEqOfTheChannelWhoseEqIsMadeSafeHere)
+{
+    constexpr int kScene = 8;
+    constexpr int kChannel5 = 4;
+    constexpr int kChannel6 = 5;
+    constexpr int kStoredGain = 30;
+    constexpr int kStoredFader = 500;
+    openThroughScene();
+    for (const int channel : {kChannel5, kChannel6}) {
+        set("kInputEQ/kEQ1G", channel, kStoredGain);
+        set("kInputFader/kFader", channel, kStoredFader);
+    }
+    QObject* scene = nullptr;
+    ASSERT_EQ(memory().MAPI_libraryObject(0, kScene, &scene, nullptr, false, 0), S_OK);
+    scene->setProperty("lib_store", 1);
+    settle();
+    for (const int channel : {kChannel5, kChannel6}) {
+        set("kInputEQ/kEQ1G", channel, 0);
+        set("kInputFader/kFader", channel, 0);
+    }
+
+    // Not the whole channel: its EQ only.
+    auto& grid = find<CGrid>("input_safe_cGrid");
+    for (const QPoint cell : {QPoint(0, kChannel5), QPoint(2, kChannel5)}) {
+        QRect rect;
+        grid.index2PixelRect(cell, rect);
+        drag(grid, {rect.center()});
+        settle();
+    }
+    press("chsafe_onoff_5");
+    EXPECT_EQ(get("kSetupRecallSafeIn/kRecallSafeMode", kChannel5), 1 << 2);
+    EXPECT_EQ(get("kSetupRecallSafeIn/kRecallSafeOn", kChannel5), 1);
+
+    scene->setProperty("lib_recall_lib", 1);
+    settle();
+    EXPECT_EQ(scene->property("lib_recallstoreerr").toString(), "");
+    EXPECT_EQ(get("kInputEQ/kEQ1G", kChannel5), 0);
+    EXPECT_EQ(get("kInputFader/kFader", kChannel5), kStoredFader);
+    EXPECT_EQ(get("kInputEQ/kEQ1G", kChannel6), kStoredGain);
 }
 
 TEST_F(RecallSafeTest, TheGridCursorHighlightsItsRowsLabelFromTheSecondMoveOn)
