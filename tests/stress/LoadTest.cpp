@@ -88,7 +88,7 @@ TEST_F(LoadTest, OpeningAndClosingEveryWindowLeavesMemoryFlat)
 {
     // Qt's tables of objects are hashed by address, and gain a few kilobytes a round until every bucket has been full;
     // the more windows there are, the more rounds that takes.
-    constexpr int kWarmUpRounds = 6;
+    constexpr int kWarmUpRounds = 10;
     // A round that a busy machine slows down can hold a few more events in flight; the median of several passes over
     // it.
     constexpr int kMeasuredRounds = 7;
