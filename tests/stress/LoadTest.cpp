@@ -86,14 +86,13 @@ TEST_F(LoadTest, RandomInputWhileTheDeskIsBusyLeavesEveryControlTrue)
 
 TEST_F(LoadTest, OpeningAndClosingEveryWindowLeavesMemoryFlat)
 {
-    // Qt's tables of objects are hashed by address, and gain a few kilobytes a round until every bucket has been full;
-    // the more windows there are, the more rounds that takes.
-    constexpr int kWarmUpRounds = 10;
-    // A round that a busy machine slows down can hold a few more events in flight; the median of several passes over
-    // it.
+    // Qt's tables of objects are hashed by address, and gain a few hundred bytes a window each round until every bucket
+    // has been full. A round that a busy machine slows down holds a few more events in flight: the median decides.
+    constexpr int kWarmUpRounds = 6;
     constexpr int kMeasuredRounds = 7;
-    constexpr int64_t kLargestUsualGain = 12 << 10;
+    constexpr int64_t kLargestUsualGainPerWindow = 1 << 10;
     constexpr int64_t kLargestTotalGain = 512 << 10;
+    const int64_t windows = windowItems().size();
 
     const auto openAndClose = [this] {
         openEveryWindow();
@@ -113,8 +112,9 @@ TEST_F(LoadTest, OpeningAndClosingEveryWindowLeavesMemoryFlat)
     });
 
     const int64_t totalGain = std::reduce(gains.begin(), gains.end());
-    std::cout << gains.size() << " rounds added " << totalGain << " bytes to a heap of " << heap - totalGain << '\n';
+    std::cout << gains.size() << " rounds of " << windows << " windows added " << totalGain << " bytes to a heap of "
+              << heap - totalGain << '\n';
     EXPECT_LE(totalGain, kLargestTotalGain);
     std::ranges::sort(gains);
-    EXPECT_LE(gains[gains.size() / 2], kLargestUsualGain);
+    EXPECT_LE(gains[gains.size() / 2], windows * kLargestUsualGainPerWindow);
 }
