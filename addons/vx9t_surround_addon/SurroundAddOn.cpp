@@ -4,6 +4,7 @@
 #include "addons/vx9t_surround_addon/AskUser2SyncIEditorExtensions.h"
 #include "addons/vx9t_surround_addon/PairingIEditorExtensions.h"
 #include "addons/vx9t_surround_addon/SurroundEntries.h"
+#include "addons/vx9t_surround_addon/SurroundIEditorExtensions.h"
 #include "addons/vx9t_surround_addon/SurroundQObject.h"
 #include "addons/vx9t_surround_addon/SyncIEditorExtensions.h"
 #include "interfaces/IClientServices.h"
@@ -17,9 +18,13 @@ constexpr uint16_t kWindowsMenu = 300;
 constexpr uint16_t kSynchronizationMenu = 400;
 constexpr uint16_t kHandedOver = EditorNotInWorkspace | EditorHandOver;
 
-// The Surround editor, entry 1, is not built yet: it has no menu item, and asked for it opens nothing.
 constexpr EditorEntry kEntries[] = {
-    {},
+    {.caption = "Surround",
+     .shortcut = "Ctrl+6",
+     .menuPath = "&Windows[/]Surround Editor",
+     .menuGroup = kWindowsMenu,
+     .menuOrder = 601,
+     .windowTag = "SURREDIT"},
     {.caption = "Pairing?", .flags = EditorSingleInstance | kHandedOver},
     {.caption = "Sync",
      .shortcut = "Ctrl+1",
@@ -61,18 +66,11 @@ void SurroundAddOn::followMenu()
     }
 }
 
-QWidget* SurroundAddOn::CreateEditor(int index, HRESULT* err)
-{
-    if (index == kSurroundEditor) {
-        setError(err, E_FAIL);
-        return nullptr;
-    }
-    return TAddOn::CreateEditor(index, err);
-}
-
 QWidget* SurroundAddOn::createWindow(int index)
 {
     switch (index) {
+    case kSurroundEditor:
+        return new SurroundIEditorExtensions(this);
     case kPairingDialog:
         return new PairingIEditorExtensions;
     case kSyncWindow:

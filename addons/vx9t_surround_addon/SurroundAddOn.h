@@ -14,7 +14,6 @@ public:
 
     /// Describing the "Offline Edit" entry also makes the menu's updater, once both services are known.
     EditorDescriptor* GetEditorInfo(int index, HRESULT* err) override;
-    QWidget* CreateEditor(int index, HRESULT* err) override;
 
 protected:
     QWidget* createWindow(int index) override;

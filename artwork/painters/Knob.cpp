@@ -65,8 +65,11 @@ QImage paintKnob(const Row& row)
     const int positions = row.number("positions", kPositions);
     if (positions < 2)
         fail("a knob needs two positions");
+    // A reversed strip begins at the right stop, for a dial whose value falls as it turns clockwise.
+    const bool reversed = row.flag("reversed");
     return paintCells(row, positions + row.flag("disabled"), [&](QPainter& painter, const QRect& cell, int index) {
-        const qreal angle = std::lerp(-kEndAngle, kEndAngle, qreal(index) / (positions - 1));
+        const int position = reversed ? positions - 1 - index : index;
+        const qreal angle = std::lerp(-kEndAngle, kEndAngle, qreal(position) / (positions - 1));
         drawKnob(painter, cell, row, index < positions ? std::optional(angle) : std::nullopt);
     });
 }
