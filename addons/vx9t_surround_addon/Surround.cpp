@@ -112,10 +112,11 @@ void Surround::buildCentre()
         button->setToggleButton(false);
         return button;
     };
-    prev_channel_button = addSelectorButton(Form::add<COnOffButton>(main_frame, "prev_channel_button", {at(4, 10), QSize()}),
-                                            "srnd_nsw_select_arrow_left");
-    next_channel_button = addSelectorButton(Form::add<COnOffButton>(main_frame, "next_channel_button", {at(92, 10), QSize()}),
-                                            "srnd_nsw_select_arrow_right");
+    prev_channel_button = addSelectorButton(
+        Form::add<COnOffButton>(main_frame, "prev_channel_button", {at(4, 10), QSize()}), "srnd_nsw_select_arrow_left");
+    next_channel_button =
+        addSelectorButton(Form::add<COnOffButton>(main_frame, "next_channel_button", {at(92, 10), QSize()}),
+                          "srnd_nsw_select_arrow_right");
     channel_select_popup = Form::addPopup(main_frame, "channel_select_popup", {at(22, 10), QSize()},
                                           {kSelectorColumns, kSelectorLabelWidth, Table::ChannelLabel}, {});
     addSelectorButton(channel_select_popup, "srnd_nsw_select");
@@ -136,8 +137,8 @@ void Surround::buildCentre()
     link_button->setNamedAddress("FEkInputSurround/kSurroundLink");
 
     constexpr char kPattern[] = "FEkInputSurround/kSurroundPattLink";
-    patt_link_display = addStateDisplay(main_frame, "patt_link_display", at(6, 198), "srnd_box_arrow", kPatternImages,
-                                        kPattern);
+    patt_link_display =
+        addStateDisplay(main_frame, "patt_link_display", at(6, 198), "srnd_box_arrow", kPatternImages, kPattern);
     for (int number = 1; COnOffButton * &button : patt_link_buttons) {
         const int index = number - 1;
         const QPoint place = at(6 + index % 4 * kPatternPitch, 222 + index / 4 * 20);
@@ -194,7 +195,8 @@ void Surround::postInitialize(int channel)
     CSimpleNotifier::Create(*memory, this, "00kBackupKeySelect/kKeySelectIn", 0, SLOT(handle_channelChanged(int)),
                             m_channelProxy);
     m_channelProxy->setRange(0, memory->MAPI_channelCount(s_addresses[kInputNames].element, nullptr));
-    connect(channel_select_popup, qOverload<int>(&CPopup::selectionChanged), m_channelProxy, &CSimpleNotifier::setValue);
+    connect(channel_select_popup, qOverload<int>(&CPopup::selectionChanged), m_channelProxy,
+            &CSimpleNotifier::setValue);
     connect(m_channelProxy, &CSimpleNotifier::valueChanged, channel_select_popup, &CPopup::setSelection);
     connect(prev_channel_button, &QAbstractButton::pressed, m_channelProxy, &CValueRangeProxy::decValue);
     connect(next_channel_button, &QAbstractButton::pressed, m_channelProxy, &CValueRangeProxy::incValue);

@@ -137,7 +137,7 @@ void SurroundHalf::build(const Form::Builder& form, QWidget* parent, const char*
     // The divergence strips run from the right stop to the left.
     divergence->setInverted(true);
     rearDivergence->setInverted(true);
-    divergenceLink = form.addSwitch(knobs, name("link_button"), kDivergenceLink, "srnd_nsw_link_s",
-                                    address + "/kSurroundDivLink");
+    divergenceLink =
+        form.addSwitch(knobs, name("link_button"), kDivergenceLink, "srnd_nsw_link_s", address + "/kSurroundDivLink");
     lfeSend = form.addSwitch(knobs, name("lfe_button"), kLfeSend, "srnd_nsw_on_l", "00kMixOn/kChannelOn");
 }

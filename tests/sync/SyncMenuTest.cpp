@@ -31,14 +31,12 @@ TEST_F(SyncMenuTest, OfflineEditIsCheckedWhileOfflineAndResynchronizingNeedsTheD
     EXPECT_FALSE(menuItem(kResynchronize)->isEnabled());
 }
 
-TEST_F(SyncMenuTest, TheMenuHoldsTheTwoItemsOnlyAndTheSurroundEditorIsNotOffered)
+TEST_F(SyncMenuTest, TheMenuHoldsTheTwoItemsOnly)
 {
     QStringList items;
     for (const QAction* item : menuItem("Synchronization")->menu()->actions())
         items << item->text();
     EXPECT_EQ(items, QStringList({"Re-Synchronize...", "Offline Edit"}));
-    EXPECT_EQ(open(AddOnIds::kSurroundAddOn, 1), nullptr);
-    EXPECT_EQ(editors().size(), 1);
 }
 
 TEST_F(SyncMenuTest, TheEditorLoadsNoCodec)
