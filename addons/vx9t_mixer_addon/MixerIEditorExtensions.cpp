@@ -2,6 +2,7 @@
 
 #include "addons/common/Channels.h"
 #include "addons/common/SurroundBuses.h"
+#include "addons/common/SurroundSpeakers.h"
 #include "memapi/IMemAPI.h"
 
 #include <span>
@@ -15,20 +16,9 @@ constexpr QColor kSpeakerColour{255, 128, 0};
 constexpr short kSurroundModeElement = 22;
 constexpr short kMixTypeElement = 28;
 constexpr short kBusGroupElement = 237;
-/// Its parameters are the surround modes from 1 on, in the order of kSurroundLayouts.
+/// Its parameters are the surround modes from 1 on, in the order of SurroundSpeakers::kLayouts.
 constexpr short kBusAssignElement = 238;
 
-struct SurroundLayout {
-    const char* assignParameter;
-    /// By the value of that parameter.
-    std::array<const char*, 7> speakers;
-};
-
-constexpr SurroundLayout kSurroundLayouts[] = {
-    {"kSurr31BusAssign", {"L", "R", "C", "S", "C", "Bs", "LFE"}},
-    {"kSurr51BusAssign", {"L", "R", "Ls", "Rs", "C", "LFE", "LFE"}},
-    {"kSurr61BusAssign", {"L", "R", "Ls", "Rs", "C", "Bs", "LFE"}},
-};
 constexpr std::array kMixTypes{"VARI", "FIXED"};
 
 /// A value without a text leaves the label as it is.
@@ -54,7 +44,7 @@ void MixerIEditorExtensions::connectToConsole()
     follow(kSurroundBusGroupAddress, 0, relabel);
     for (int mix = 0; mix < kMixCount; ++mix)
         follow("FEkMixType/kMixTypeFix", mix, relabel);
-    for (const SurroundLayout& layout : kSurroundLayouts) {
+    for (const SurroundSpeakers::Layout& layout : SurroundSpeakers::kLayouts) {
         for (int bus = 0; bus < SurroundBuses::kGroupSize; ++bus)
             follow(QString::asprintf("%02XkSetupSurrBusAssign/%s", bus, layout.assignParameter), 0, relabel);
     }
@@ -80,7 +70,7 @@ void MixerIEditorExtensions::handle_surrModeChanged()
         MixerChannelStrip& strip = *strips()[mix];
         if (buses.contains(mix)) {
             const int speaker = read(kBusAssignElement, mode - 1, mix % SurroundBuses::kGroupSize);
-            showLabel(strip, kSurroundLayouts[mode - 1].speakers, speaker, kSpeakerColour);
+            showLabel(strip, SurroundSpeakers::kLayouts[size_t(mode - 1)].speakers, speaker, kSpeakerColour);
         } else {
             showLabel(strip, kMixTypes, read(kMixTypeElement, 0, mix), Qt::white);
         }

@@ -1,5 +1,7 @@
 #include "addons/vx9t_surround_addon/Surround.h"
 
+#include "addons/common/SurroundBuses.h"
+#include "addons/common/SurroundSpeakers.h"
 #include "addons/vx9t_surround_addon/PictureFrame.h"
 #include "addons/vx9t_surround_addon/PopupIConfirmUserAction.h"
 #include "memapi/CValueRangeProxy.h"
@@ -31,8 +33,7 @@ constexpr int kRetryWhileDraggingMs = 100;
 constexpr int kPairableChannels = 48;
 constexpr int kPatternImages = 8;
 constexpr int kPatternPitch = 26;
-constexpr int kSpeakerModes = 3;
-constexpr int kSurroundBuses = 8;
+
 constexpr QColor kNameColour{0, 255, 0};
 
 // The entries of the address table, in its order.
@@ -55,8 +56,6 @@ AddressTableEntry s_addresses[] = {
     {"kSetupPairMode/kPairMode"},
     {},
 };
-
-constexpr std::array kAssignmentNames{"kSurr31BusAssign", "kSurr51BusAssign", "kSurr61BusAssign"};
 
 CLabelDisplay* addChannelId(QWidget* parent, const char* name, const QRect& place)
 {
@@ -204,9 +203,10 @@ void Surround::postInitialize(int channel)
     TNameObserver::CreateAndConnect(left_ch_name_edit, "FEkNameInputChannel/kNameShort", false);
     TNameObserver::CreateAndConnect(right_ch_name_edit, "FDkNameInputChannel/kNameShort", false);
 
-    for (const char* assignment : kAssignmentNames) {
-        for (int bus = 0; bus < kSurroundBuses; ++bus) {
-            CSimpleNotifier::Create(*memory, this, QString::asprintf("%02XkSetupSurrBusAssign/%s", bus, assignment), 0,
+    for (const SurroundSpeakers::Layout& layout : SurroundSpeakers::kLayouts) {
+        for (int bus = 0; bus < SurroundBuses::kGroupSize; ++bus) {
+            CSimpleNotifier::Create(*memory, this,
+                                    QString::asprintf("%02XkSetupSurrBusAssign/%s", bus, layout.assignParameter), 0,
                                     SLOT(handle_surroundModeChange(int)));
         }
     }
@@ -351,10 +351,10 @@ void Surround::bindBusButton(COnOffButton* button, int channel, int bus)
 
 int Surround::busOfPosition(int position, int mode) const
 {
-    std::array<int, kSurroundBuses> assignment;
+    std::array<int, SurroundBuses::kGroupSize> assignment;
     assignment.fill(kNoSpeaker);
-    if (mode >= 1 && mode <= kSpeakerModes) {
-        for (int bus = 0; bus < kSurroundBuses; ++bus)
+    if (mode >= 1 && mode <= int(SurroundSpeakers::kLayouts.size())) {
+        for (int bus = 0; bus < SurroundBuses::kGroupSize; ++bus)
             assignment[size_t(bus)] = read(kBusAssign, bus, mode - 1);
     }
     return busOf(mode, position, read(kBusGroup), assignment);

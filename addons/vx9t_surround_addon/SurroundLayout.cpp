@@ -1,20 +1,36 @@
 #include "addons/vx9t_surround_addon/SurroundLayout.h"
 
 #include "addons/common/SurroundBuses.h"
+#include "addons/common/SurroundSpeakers.h"
 
 #include <algorithm>
 
 namespace SurroundLayout {
 namespace {
 
+static_assert(kNoSpeaker == SurroundSpeakers::kNone);
+
 constexpr Speaker kEmpty{"--", kNoSpeaker};
 
-// The codes are the speakers' values in the bus assignment of each mode.
+/// The preset of a speaker, with the value by which a bus feeds it in the mode.
+constexpr Speaker speaker(int mode, const char* image, std::string_view name)
+{
+    return {image, SurroundSpeakers::codeOf(mode, name)};
+}
+
 constexpr std::array kModes{
     Mode{"stereo", {kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}, kNoSpeaker},
-    Mode{"3-1", {Speaker{"l", 0}, {"c", 2}, {"r", 1}, kEmpty, {"s", 3}, kEmpty}, kNoSpeaker},
-    Mode{"5-1", {Speaker{"l", 0}, {"c", 4}, {"r", 1}, {"ls", 2}, kEmpty, {"rs", 3}}, 5},
-    Mode{"6-1", {Speaker{"l", 0}, {"c", 4}, {"r", 1}, {"ls", 2}, {"bs", 5}, {"rs", 3}}, 6},
+    Mode{"3-1",
+         {speaker(1, "l", "L"), speaker(1, "c", "C"), speaker(1, "r", "R"), kEmpty, speaker(1, "s", "S"), kEmpty},
+         kNoSpeaker},
+    Mode{"5-1",
+         {speaker(2, "l", "L"), speaker(2, "c", "C"), speaker(2, "r", "R"), speaker(2, "ls", "Ls"), kEmpty,
+          speaker(2, "rs", "Rs")},
+         SurroundSpeakers::codeOf(2, "LFE")},
+    Mode{"6-1",
+         {speaker(3, "l", "L"), speaker(3, "c", "C"), speaker(3, "r", "R"), speaker(3, "ls", "Ls"),
+          speaker(3, "bs", "Bs"), speaker(3, "rs", "Rs")},
+         SurroundSpeakers::codeOf(3, "LFE")},
 };
 constexpr Mode kNoMode{kModes[0]};
 

@@ -167,6 +167,20 @@ TEST_F(SurroundEditorTest, TheModeChangesOnlyAfterTheQuestionAndTheLayoutFollows
         EXPECT_EQ(find(QString("right_bus_") + kPositions[position]).isEnabled(), position != 4);
     }
     savePicture(*m_editor, "surround-5-1");
+
+    // The MIX window names each bus after the speaker whose send switch is bound to it.
+    const QStringList letters{"L", "C", "R", "Ls", "", "Rs"};
+    QWidget& mixes = strips("MIX");
+    for (int position = 0; position < 6; ++position) {
+        if (letters[position].isEmpty())
+            continue;
+        QString address = addressOf(QString("left_bus_") + kPositions[position]);
+        const int mix = address.section("kMix", 1).remove("On").toInt();
+        ASSERT_GE(mix, 1) << qPrintable(address);
+        QWidget& label = part(part(mixes, QString("ChannelStrip%1").arg(mix)), "VariFix");
+        EXPECT_TRUE(waitUntil([&] { return label.property("text").toString() == letters[position]; }))
+            << kPositions[position] << " MIX" << mix << " " << qPrintable(label.property("text").toString());
+    }
 }
 
 TEST_F(SurroundEditorTest, SendSwitchesFollowTheBusAssignmentAndTheBusGroup)
