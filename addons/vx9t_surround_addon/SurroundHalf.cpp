@@ -93,6 +93,7 @@ void SurroundHalf::build(const Form::Builder& form, QWidget* parent, const char*
                       kValueFont);
     QObject::connect(pad, &CSurround::textualPositionChange, position, &CLabelDisplay::setText);
     // A disabled pad has no position to show.
+    position->setGreyOnDisable(false);
     position->setDisabledText("----");
     label = addBox(form, parent, name("ch_label"), kChannelLabel.translated(origin), "srnd_bak_txtbox_ch", kLabelFont);
 
