@@ -19,31 +19,13 @@ using namespace SurroundLayout;
 namespace {
 
 constexpr QSize kWindowSize{708, 423};
-constexpr int kCentreX = 298;
-constexpr int kNameFont = 14;
 constexpr int kModeFont = 12;
-constexpr int kNameLength = 4;
-constexpr int kSelectorColumns = 8;
-constexpr int kSelectorLabelWidth = 44;
 /// The channel list keeps the inputs, ST IN and FX RTN.
 constexpr int kFirstChannelNotOffered = 64;
 constexpr int kLastChannelNotOffered = 110;
 constexpr int kRetryWhileDraggingMs = 100;
 /// The channels that the pairing dialog pairs.
 constexpr int kPairableChannels = 48;
-constexpr int kPatternImages = 8;
-constexpr int kPatternPitch = 26;
-
-constexpr QColor kNameColour{0, 255, 0};
-
-// The entries of the address table, in its order.
-enum Address : int {
-    kSurroundMode = 3,
-    kBusAssign = 4,
-    kInputNames = 5,
-    kBusGroup = 6,
-    kPairMode = 7,
-};
 
 AddressTableEntry s_addresses[] = {
     {"kBackupSurrBusAssign/kSurr31BusAssign"},
@@ -56,27 +38,6 @@ AddressTableEntry s_addresses[] = {
     {"kSetupPairMode/kPairMode"},
     {},
 };
-
-CLabelDisplay* addChannelId(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* id = Form::add<CLabelDisplay>(parent, name, place);
-    id->setAlignment(Qt::AlignCenter);
-    id->setFont(Theme::font(kNameFont, QFont::Bold));
-    Form::setTextColour(id, Theme::kText);
-    return id;
-}
-
-CNameEditor* addNameEdit(QWidget* parent, const char* name, const QRect& place)
-{
-    auto* edit = Form::add<CNameEditor>(parent, name, place);
-    edit->setMaxLength(kNameLength);
-    edit->setFrame(false);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setFont(Theme::font(kNameFont, QFont::Bold));
-    edit->setFocusPolicy(Qt::ClickFocus);
-    Form::setTextColour(edit, kNameColour);
-    return edit;
-}
 
 } // namespace
 
@@ -99,57 +60,6 @@ Surround::Surround(QWidget* parent, const char* name, Qt::WindowFlags flags)
     connectHalves();
     languageChange();
     setFixedSize(kWindowSize.expandedTo(minimumSizeHint()));
-}
-
-void Surround::buildCentre()
-{
-    const auto at = [](int x, int y) { return QPoint(kCentreX + x, y); };
-    // The selector and its arrows rest on their first picture and write nothing themselves.
-    const auto addSelectorButton = [this](COnOffButton* button, const char* image) {
-        dressButton(button, image, 2);
-        button->setimagesSwapped(true);
-        button->setToggleButton(false);
-        return button;
-    };
-    prev_channel_button = addSelectorButton(
-        Form::add<COnOffButton>(main_frame, "prev_channel_button", {at(4, 10), QSize()}), "srnd_nsw_select_arrow_left");
-    next_channel_button =
-        addSelectorButton(Form::add<COnOffButton>(main_frame, "next_channel_button", {at(92, 10), QSize()}),
-                          "srnd_nsw_select_arrow_right");
-    channel_select_popup = Form::addPopup(main_frame, "channel_select_popup", {at(22, 10), QSize()},
-                                          {kSelectorColumns, kSelectorLabelWidth, Table::ChannelLabel}, {});
-    addSelectorButton(channel_select_popup, "srnd_nsw_select");
-
-    left_ch_id = addChannelId(main_frame, "left_ch_id", {at(4, 34), QSize(52, 18)});
-    right_ch_id = addChannelId(main_frame, "right_ch_id", {at(56, 34), QSize(52, 18)});
-    left_ch_name_edit = addNameEdit(main_frame, "left_ch_name_edit", {at(4, 54), QSize(52, 20)});
-    right_ch_name_edit = addNameEdit(main_frame, "right_ch_name_edit", {at(56, 54), QSize(52, 20)});
-
-    surround_mode_popup = Form::addPopup(main_frame, "surround_mode_popup", {at(8, 102), QSize(96, 20)},
-                                         {2, 46, Table::SurroundMode}, {}, "00kSceneSurroundMode/kSurroundMode");
-    surround_mode_popup->setGroupOverride("4");
-    surround_mode_popup->setUndoEnable(false);
-    surround_mode_popup->setFont(Theme::font(kModeFont, QFont::Bold));
-
-    link_button = Form::add<COnOffButton>(main_frame, "link_button", {at(24, 152), QSize()});
-    dressButton(link_button, "srnd_nsw_link", 3);
-    link_button->setNamedAddress("FEkInputSurround/kSurroundLink");
-
-    constexpr char kPattern[] = "FEkInputSurround/kSurroundPattLink";
-    patt_link_display =
-        addStateDisplay(main_frame, "patt_link_display", at(6, 198), "srnd_box_arrow", kPatternImages, kPattern);
-    for (int number = 1; COnOffButton * &button : patt_link_buttons) {
-        const int index = number - 1;
-        const QPoint place = at(6 + index % 4 * kPatternPitch, 222 + index / 4 * 20);
-        button = addSelector(main_frame, QString("patt_link_button_%1").arg(number), place,
-                             QString("srnd_nsw_%1_orange").arg(number), kPattern, index);
-        ++number;
-    }
-
-    pair_button = Form::add<COnOffButton>(main_frame, "pair_button", {at(24, 280), QSize()});
-    dressButton(pair_button, "srnd_nsw_pair", 2);
-    pair_button->setToggleButton(true);
-    pair_button->setOn(true);
 }
 
 void Surround::connectHalves()
@@ -277,87 +187,6 @@ void Surround::handle_surroundModeChange(int)
     m_right.label->setText(right);
     right_ch_id->setText(right);
     stereoModeChange(-1);
-}
-
-void Surround::stereoModeChange(int mode)
-{
-    IMemAPI* memory = memApi();
-    if (!memory || !m_channelProxy)
-        return;
-    const int pair = m_channelProxy->getValue() & ~1;
-    if (mode < 0)
-        mode = read(kSurroundMode);
-    const int controls = controlMode(mode);
-    link_button->setEnabled(controls >= 1);
-    link_button->setVisible(controls >= 1);
-    patt_link_display->setVisible(controls >= 1);
-    for (COnOffButton* button : patt_link_buttons)
-        button->setEnabled(controls >= 1);
-    layOutHalf(m_left, pair, mode, controls);
-    layOutHalf(m_right, pair + 1, mode, controls);
-}
-
-void Surround::layOutHalf(const SurroundHalf& half, int channel, int mode, int controls)
-{
-    for (QWidget* widget : std::initializer_list<QWidget*>{half.divergence, half.divergenceDisplay})
-        widget->setEnabled(controls >= 1);
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{half.rearDivergence, half.rearDivergenceDisplay, half.divergenceLink})
-        widget->setEnabled(controls >= 3);
-    for (QWidget* widget : std::initializer_list<QWidget*>{half.lfe, half.lfeDisplay})
-        widget->setEnabled(controls >= 2);
-    setLFEonOff(kLfe, channel, half.lfeSend);
-    half.pad->setEnabled(controls > 0);
-    half.position->setEnabled(controls > 0);
-    half.knobs->setPicture(QString("vx9t_srnd_bak_knob_%1.png").arg(knobBackground(mode)));
-
-    const Mode& speakers = SurroundLayout::mode(mode);
-    for (size_t position = 0; position < kPositionCount; ++position) {
-        bindBusButton(half.sends[position], channel, busOfPosition(int(position), mode));
-        setLabels(*half.presets[position], speakers.speakers[position], *half.signs[position], isRear(int(position)),
-                  controls > 0);
-    }
-}
-
-void Surround::setLabels(COnOffButton& button, const Speaker& speaker, StateDisplayWidget& sign, bool rear,
-                         bool enabled)
-{
-    button.setCombinedImage(loadImage(QString("srnd_nsw_") + speaker.image));
-    button.reloadImage();
-    button.setEnabled(enabled);
-    constexpr int kAbsent = 2;
-    sign.setValue(int(rear) + (speaker.present() ? 0 : kAbsent));
-}
-
-void Surround::setLFEonOff(int position, int channel, COnOffButton* button)
-{
-    bindBusButton(button, channel, busOfPosition(position, read(kSurroundMode)));
-}
-
-void Surround::bindBusButton(COnOffButton* button, int channel, int bus)
-{
-    // A switch without a bus would go on writing the send that it had before.
-    button->setEnabled(bus != kNoBus);
-    IMemAPI* memory = memApi();
-    if (bus == kNoBus || !memory)
-        return;
-    const QString address = QString::asprintf("%02XkInputToMix/kMix%dOn", channel, bus + 1);
-    if (button->namedAddress() == address && button->isBound())
-        return;
-    button->disconnectMemAPI();
-    button->setNamedAddress(address);
-    memory->MAPI_bindChannel(button, 0);
-}
-
-int Surround::busOfPosition(int position, int mode) const
-{
-    std::array<int, SurroundBuses::kGroupSize> assignment;
-    assignment.fill(kNoSpeaker);
-    if (mode >= 1 && mode <= int(SurroundSpeakers::kLayouts.size())) {
-        for (int bus = 0; bus < SurroundBuses::kGroupSize; ++bus)
-            assignment[size_t(bus)] = read(kBusAssign, bus, mode - 1);
-    }
-    return busOf(mode, position, read(kBusGroup), assignment);
 }
 
 void Surround::setPreset(const SurroundHalf& half, int position)

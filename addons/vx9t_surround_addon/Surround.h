@@ -80,6 +80,15 @@ protected:
     CSimpleNotifier* m_pairNotifier = nullptr;
 
 private:
+    // The entries of the address table that are read, in its order.
+    enum Address : int {
+        kSurroundMode = 3,
+        kBusAssign = 4,
+        kInputNames = 5,
+        kBusGroup = 6,
+        kPairMode = 7,
+    };
+
     void buildCentre();
     void connectHalves();
     void setPreset(const SurroundHalf& half, int position);
