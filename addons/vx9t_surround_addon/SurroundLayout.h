@@ -9,7 +9,11 @@ namespace SurroundLayout {
 /// The preset positions of a half, in the order of its rows; the LFE send counts as one more for the bus search.
 enum Position : int { kTopLeft, kTopCentre, kTopRight, kBottomLeft, kBottomCentre, kBottomRight, kPositionCount };
 inline constexpr int kLfe = kPositionCount;
+// The surround modes.
 inline constexpr int kStereo = 0;
+inline constexpr int kThreeOne = 1;
+inline constexpr int kFiveOne = 2;
+inline constexpr int kSixOne = 3;
 /// The highest mode for which the controls are enabled, as for 6-1; the tables hold no speakers for it.
 inline constexpr int kHighestControlMode = 4;
 /// The assignment value that no bus carries.

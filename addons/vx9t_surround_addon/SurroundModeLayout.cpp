@@ -19,11 +19,12 @@ void Surround::stereoModeChange(int mode)
     if (mode < 0)
         mode = read(kSurroundMode);
     const int controls = controlMode(mode);
-    link_button->setEnabled(controls >= 1);
-    link_button->setVisible(controls >= 1);
-    patt_link_display->setVisible(controls >= 1);
+    const bool surround = controls >= kThreeOne;
+    link_button->setEnabled(surround);
+    link_button->setVisible(surround);
+    patt_link_display->setVisible(surround);
     for (COnOffButton* button : patt_link_buttons)
-        button->setEnabled(controls >= 1);
+        button->setEnabled(surround);
     layOutHalf(m_left, pair, mode, controls);
     layOutHalf(m_right, pair + 1, mode, controls);
 }
@@ -31,22 +32,22 @@ void Surround::stereoModeChange(int mode)
 void Surround::layOutHalf(const SurroundHalf& half, int channel, int mode, int controls)
 {
     for (QWidget* widget : std::initializer_list<QWidget*>{half.divergence, half.divergenceDisplay})
-        widget->setEnabled(controls >= 1);
+        widget->setEnabled(controls >= kThreeOne);
     for (QWidget* widget :
          std::initializer_list<QWidget*>{half.rearDivergence, half.rearDivergenceDisplay, half.divergenceLink})
-        widget->setEnabled(controls >= 3);
+        widget->setEnabled(controls >= kSixOne);
     for (QWidget* widget : std::initializer_list<QWidget*>{half.lfe, half.lfeDisplay})
-        widget->setEnabled(controls >= 2);
-    setLFEonOff(kLfe, channel, half.lfeSend);
-    half.pad->setEnabled(controls > 0);
-    half.position->setEnabled(controls > 0);
+        widget->setEnabled(controls >= kFiveOne);
+    bindBusButton(half.lfeSend, channel, busOfPosition(kLfe, mode));
+    half.pad->setEnabled(controls > kStereo);
+    half.position->setEnabled(controls > kStereo);
     half.knobs->setPicture(QString("vx9t_srnd_bak_knob_%1.png").arg(knobBackground(mode)));
 
     const Mode& speakers = SurroundLayout::mode(mode);
     for (size_t position = 0; position < kPositionCount; ++position) {
         bindBusButton(half.sends[position], channel, busOfPosition(int(position), mode));
         setLabels(*half.presets[position], speakers.speakers[position], *half.signs[position], isRear(int(position)),
-                  controls > 0);
+                  controls > kStereo);
     }
 }
 
