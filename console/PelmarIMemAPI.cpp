@@ -34,7 +34,7 @@ PelmarIMemAPI::PelmarIMemAPI()
       m_link(
           *this, m_store,
           [this](bool reachable) { changeOnlineBits(kConsoleReachable, reachable ? unsigned(kConsoleReachable) : 0); }),
-      m_synchroniser(*this, m_store, m_link), m_worker(this)
+      m_synchroniser(*this, m_store, m_link, m_libraries), m_worker(this)
 {
     m_ticker.callOnTimeout(&m_document, [this] { tick(); });
     m_store.setChangeHook(&LibraryCells::noteChange);
@@ -43,7 +43,13 @@ PelmarIMemAPI::PelmarIMemAPI()
         // The internal entries are part of the show; the file entries are the library file's.
         if (!fileEntry)
             m_document.DSL_setDocumentDirty(true);
+        if (!fileEntry && kind >= 0)
+            sendEntry(kind, number);
         emit m_document.libAttrChanged(kind, number, 0);
+    });
+    m_link.setEntryHandler([this](int kind, Console::EntryBytes entry) {
+        // The banks live on the GUI thread.
+        QMetaObject::invokeMethod(&m_document, [this, kind, entry = std::move(entry)] { takeEntry(kind, entry); });
     });
     // The host may make the console on any thread.
     m_document.moveToThread(qApp->thread());

@@ -125,6 +125,10 @@ private:
     /// A missing cell has the range 0..0.
     Console::ParameterType typeOf(Console::Cell cell, HRESULT* err);
     const Console::CellValues& values() const { return m_store.values(); }
+    /// Online, a change of an internal entry goes to the desk as a cell's does. GUI thread.
+    void sendEntry(int kind, int number);
+    /// An entry that the desk changed. GUI thread.
+    void takeEntry(int kind, const Console::EntryBytes& entry);
 
     std::atomic<uint32_t> m_references = 1;
     Console::ConsoleDocument& m_document;
@@ -135,6 +139,8 @@ private:
     Console::Synchroniser m_synchroniser;
     Console::LibraryCells m_libraryCells{m_store};
     Console::LibraryBanks m_libraries;
+    /// While an entry from the desk is taken, which must not go back to it.
+    bool m_takingEntry = false;
     QPointer<CSimpleNotifier> m_sampleRateNotifier;
     QTimer m_ticker;
     MemAPITask m_worker;

@@ -27,9 +27,9 @@ void storeValues(Store& store, const Message& message)
 /// Waits for the answer to one request. It stores the values as they arrive, in order with the desk's later changes.
 class AnswerHandler : public TResponseHandler {
 public:
-    AnswerHandler(IMemAPI& memory, Store& store, const Message& request)
+    AnswerHandler(IMemAPI& memory, Store& store, const Message& request, std::vector<int>* values)
         : TResponseHandler(memory), m_store(store), m_serial(request.serial), m_element(request.element),
-          m_wantsValues(request.command == Command::Get)
+          m_request(request.command), m_values(values)
     {
     }
 
@@ -41,8 +41,15 @@ public:
             return;
         if (answer->command == Command::Busy) {
             msgReceived(Link::kDeskBusy);
+        } else if (m_request == Command::GetBank) {
+            if (answer->command == Command::Bank && answer->element == m_element) {
+                if (m_values)
+                    *m_values = answer->values;
+                msgReceived(S_OK);
+            }
         } else if (isExpected(*answer)) {
-            storeValues(m_store, *answer);
+            if (!isAboutEntries(m_request))
+                storeValues(m_store, *answer);
             msgReceived(S_OK);
         }
     }
@@ -50,15 +57,18 @@ public:
 private:
     bool isExpected(const Message& answer) const
     {
-        const size_t count = m_wantsValues ? catalogue().element(m_element).cellCount() : 0;
-        return answer.command == (m_wantsValues ? Command::Values : Command::Done) && answer.element == m_element &&
+        const bool wantsValues = m_request == Command::Get;
+        const size_t count = wantsValues ? catalogue().element(m_element).cellCount() : 0;
+        return answer.command == (wantsValues ? Command::Values : Command::Done) && answer.element == m_element &&
                answer.values.size() == count;
     }
 
     Store& m_store;
     int m_serial;
     int m_element;
-    bool m_wantsValues;
+    Command m_request;
+    /// Lives until wait() ends, after which no answer reaches the handler.
+    std::vector<int>* m_values;
 };
 
 } // namespace
@@ -83,6 +93,11 @@ HRESULT Link::sendChange(Cell cell, int value)
     return send(Message{Command::Change, 0, cell.element, position, {value}}.encode());
 }
 
+HRESULT Link::sendEntry(int kind, const EntryBytes& entry)
+{
+    return send(Message{Command::Entry, 0, kind, 0, packEntries({&entry, 1})}.encode());
+}
+
 bool Link::receive(std::span<const uint8_t> bytes)
 {
     const std::optional message = Message::decode(bytes);
@@ -93,7 +108,13 @@ bool Link::receive(std::span<const uint8_t> bytes)
     if (message->command == Command::Change) {
         if (isOnline(m_memory))
             storeValues(m_store, *message);
-    } else if (message->command >= Command::Done) {
+    } else if (message->command == Command::Entry) {
+        std::optional entries = unpackEntries(message->values);
+        if (!entries || entries->size() != 1)
+            return false;
+        if (isOnline(m_memory) && m_takeEntry)
+            m_takeEntry(message->element, std::move(entries->front()));
+    } else if (isAnswer(message->command)) {
         // Only an answer proves that both cables work.
         m_unansweredPings = 0;
         m_setReachable(true);
@@ -103,7 +124,7 @@ bool Link::receive(std::span<const uint8_t> bytes)
     return true;
 }
 
-HRESULT Link::request(Message message)
+HRESULT Link::request(Message message, std::vector<int>* values)
 {
     TResponseHandler* handler = nullptr;
     {
@@ -111,7 +132,7 @@ HRESULT Link::request(Message message)
         const TMemoryLock lock(m_memory);
         // Serial 0 is that of the pings.
         message.serial = m_serial = m_serial % (Message::kSerials - 1) + 1;
-        handler = new AnswerHandler(m_memory, m_store, message);
+        handler = new AnswerHandler(m_memory, m_store, message, values);
     }
     const std::vector bytes = message.encode();
     const HRESULT result = handler->wait(bytes.data(), int(bytes.size()), kAnswerTimeoutMs);

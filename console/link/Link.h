@@ -18,11 +18,16 @@ public:
 
     HRESULT send(std::span<const uint8_t> bytes);
     HRESULT sendChange(Cell cell, int value);
+    HRESULT sendEntry(int kind, const EntryBytes& entry);
+    /// Is told of each entry that the desk changes while the editor is online, on the thread that receives it and
+    /// under the memory lock.
+    using EntryHandler = std::function<void(int kind, EntryBytes entry)>;
+    void setEntryHandler(EntryHandler handler) { m_takeEntry = std::move(handler); }
     /// False when the message was dropped as malformed.
     bool receive(std::span<const uint8_t> bytes);
     /// Sends a request and waits for the answer, whose values it stores. Do not hold the memory lock.
-    /// S_OK, kDeskBusy or ERROR_TIMEOUT.
-    HRESULT request(Message message);
+    /// S_OK, kDeskBusy or ERROR_TIMEOUT. The values of an answer that is not about cells go to `values`.
+    HRESULT request(Message message, std::vector<int>* values = nullptr);
     void setResponseHandler(TResponseHandler* handler);
 
     /// Call every kTickInterval: asks the desk now and then whether it is there.
@@ -36,6 +41,7 @@ private:
     IMemAPI& m_memory;
     Store& m_store;
     std::function<void(bool)> m_setReachable;
+    EntryHandler m_takeEntry;
     TResponseHandler* m_responseHandler = nullptr;
     int m_serial = 0;
     int m_ticksUntilPing = 0;

@@ -2,6 +2,7 @@
 
 #include "console/model/Catalogue.h"
 
+#include <climits>
 #include <numeric>
 
 namespace Console {
@@ -18,6 +19,8 @@ constexpr size_t kNumberBytes = 2;
 constexpr size_t kValueBytes = 5;
 /// Manufacturer, command, serial, element and position.
 constexpr size_t kHeadBytes = 2 + 3 * kNumberBytes;
+/// Of an entry's bytes; a value holds 35 bits.
+constexpr size_t kBytesPerValue = 4;
 /// Checksum and end.
 constexpr size_t kTailBytes = 2;
 
@@ -78,13 +81,53 @@ std::optional<Message> Message::decode(std::span<const uint8_t> bytes)
     for (int* number : {&message.serial, &message.element, &message.position})
         *number = take(bytes, kNumberBytes);
     const size_t count = bytes.size() / kValueBytes;
-    if (message.command < Command::Ping || message.command > Command::Busy ||
+    if (message.command < Command::Ping || message.command > Command::Bank)
+        return {};
+    // The receiver checks the kind and the entries, which the catalogue does not know.
+    if (!isAboutEntries(message.command) &&
         message.position + count > size_t(catalogue().element(message.element).cellCount()))
         return {};
 
     message.values.resize(count);
     std::ranges::generate(message.values, [&] { return take(bytes, kValueBytes); });
     return message;
+}
+
+std::vector<int> packEntries(std::span<const EntryBytes> entries)
+{
+    std::vector<int> values;
+    for (const EntryBytes& entry : entries) {
+        values.push_back(entry.number);
+        values.push_back(int(entry.bytes.size()));
+        for (size_t at = 0; at < entry.bytes.size(); at += kBytesPerValue) {
+            uint32_t word = 0;
+            for (size_t each = 0; each < kBytesPerValue; ++each)
+                word = word << CHAR_BIT | (at + each < entry.bytes.size() ? entry.bytes[at + each] : 0);
+            values.push_back(int(word));
+        }
+    }
+    return values;
+}
+
+std::optional<std::vector<EntryBytes>> unpackEntries(std::span<const int> values)
+{
+    std::vector<EntryBytes> entries;
+    while (!values.empty()) {
+        if (values.size() < 2 || values[0] < 0 || values[1] < 0)
+            return {};
+        EntryBytes& entry = entries.emplace_back(EntryBytes{values[0], {}});
+        const size_t length = size_t(values[1]);
+        const size_t words = (length + kBytesPerValue - 1) / kBytesPerValue;
+        if (values.size() - 2 < words)
+            return {};
+        for (const int value : values.subspan(2, words)) {
+            for (size_t each = kBytesPerValue; each-- > 0;)
+                entry.bytes.push_back(uint8_t(uint32_t(value) >> (CHAR_BIT * each)));
+        }
+        entry.bytes.resize(length);
+        values = values.subspan(2 + words);
+    }
+    return entries;
 }
 
 std::span<const uint8_t> withoutStartByte(std::span<const uint8_t> message)

@@ -62,6 +62,24 @@ void SimulatedDesk::setValue(Cell cell, int value)
     m_wake.notify_one();
 }
 
+std::vector<uint8_t> SimulatedDesk::entry(int kind, int number) const
+{
+    const Lock lock(m_mutex);
+    const auto found = m_entries.find({kind, number});
+    return found == m_entries.end() ? std::vector<uint8_t>() : found->second;
+}
+
+void SimulatedDesk::setEntry(int kind, const EntryBytes& entry)
+{
+    const Lock lock(m_mutex);
+    if (entry.bytes.empty())
+        m_entries.erase({kind, entry.number});
+    else
+        m_entries[{kind, entry.number}] = entry.bytes;
+    m_outbox.push_back({Command::Entry, 0, kind, 0, packEntries({&entry, 1})});
+    m_wake.notify_one();
+}
+
 void SimulatedDesk::setState(State state)
 {
     const Lock lock(m_mutex);
@@ -101,7 +119,9 @@ void SimulatedDesk::handle(std::span<const uint8_t> bytes)
     if (const std::optional message = Message::decode(bytes)) {
         if (message->command == Command::Change)
             take(*message);
-        else if (message->command < Command::Done)
+        else if (message->command == Command::Entry)
+            takeEntries(message->element, message->values);
+        else if (isRequest(message->command))
             answer(*message);
     } else if (const std::optional unit = unitToRecord(bytes)) {
         m_recordings[*unit] = Clock::now();
@@ -120,6 +140,17 @@ void SimulatedDesk::answer(const Message& request)
         const std::span values = m_values.of(catalogue().element(request.element));
         reply.command = Command::Values;
         reply.values.assign(values.begin(), values.end());
+    } else if (request.command == Command::PutBank) {
+        std::erase_if(m_entries, [&](const auto& each) { return each.first.first == request.element; });
+        takeEntries(request.element, request.values);
+    } else if (request.command == Command::GetBank) {
+        std::vector<EntryBytes> bank;
+        for (const auto& [place, bytes] : m_entries) {
+            if (place.first == request.element)
+                bank.push_back({place.second, bytes});
+        }
+        reply.command = Command::Bank;
+        reply.values = packEntries(bank);
     }
     m_outbox.push_back(std::move(reply));
 }
@@ -131,6 +162,17 @@ void SimulatedDesk::take(const Message& message)
     for (int position = message.position; const int value : message.values) {
         const Cell cell = element.cellAt(position++);
         m_values[cell] = CellValues::dependentsOf(cell).empty() ? value : m_values.typeOf(cell).accept(value);
+    }
+}
+
+void SimulatedDesk::takeEntries(int kind, const std::vector<int>& values)
+{
+    const std::optional entries = unpackEntries(values);
+    for (const EntryBytes& each : entries.value_or(std::vector<EntryBytes>())) {
+        if (each.bytes.empty())
+            m_entries.erase({kind, each.number});
+        else
+            m_entries[{kind, each.number}] = each.bytes;
     }
 }
 

@@ -34,6 +34,11 @@ public:
     // What an operator at the desk sees and does. The cell must exist.
     int value(Console::Cell cell) const;
     void setValue(Console::Cell cell, int value);
+    /// The bytes of an internal library entry, empty while it holds nothing. The desk keeps the entries without
+    /// reading them.
+    std::vector<uint8_t> entry(int kind, int number) const;
+    /// Empty bytes clear the entry.
+    void setEntry(int kind, const Console::EntryBytes& entry);
 
     void setState(State state);
     /// Slows a synchronisation down by this much for each element.
@@ -48,12 +53,15 @@ private:
     void answer(const Console::Message& request);
     void take(const Console::Message& message);
     void change(Console::Cell cell, int value);
+    void takeEntries(int kind, const std::vector<int>& values);
     void advanceRecordings();
 
     const Output m_output;
     mutable std::mutex m_mutex;
     std::condition_variable_any m_wake;
     Console::CellValues m_values;
+    /// By kind and number; only entries that hold data.
+    std::map<std::pair<int, int>, std::vector<uint8_t>> m_entries;
     State m_state = State::Ready;
     std::chrono::milliseconds m_transferDelay{0};
     std::deque<std::vector<uint8_t>> m_inbox;

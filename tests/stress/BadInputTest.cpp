@@ -75,7 +75,7 @@ QByteArray withAbsurdFields(const QByteArray& layout, Chance& chance)
 Message anyMessage(Chance& chance)
 {
     const Cell cell = anyCell(chance);
-    Message message{chance.oneIn(4) ? Command(chance.below(int(Command::Busy) + 2)) : Command::Change,
+    Message message{chance.oneIn(4) ? Command(chance.below(int(Command::Bank) + 2)) : Command::Change,
                     chance.below(Message::kSerials), cell.element, catalogue().element(cell.element).positionOf(cell)};
     if (chance.oneIn(4))
         (chance.oneIn(2) ? message.element : message.position) = chance.awkwardNumber();
