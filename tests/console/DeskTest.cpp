@@ -110,6 +110,29 @@ TEST_F(ConsoleDesk, ReadingTheDeskSetsLimitsFirstAndEndsUndo)
     EXPECT_EQ(memory().MAPI_performUndoRedo(false), E_FAIL);
 }
 
+TEST_F(ConsoleDesk, TheInternalBanksTravelWholeAndADamagedOneChangesNothing)
+{
+    memory().MAPI_setOnline(kConsoleReachable);
+    QObject* scene = nullptr;
+    ASSERT_EQ(memory().MAPI_libraryObject(0, 5, &scene, nullptr, false, 0), S_OK);
+    scene->setProperty("lib_store", 1);
+    scene->setProperty("lib_title", "Odd");
+    const QByteArray stored = scene->property("lib_buffer").toByteArray();
+    ASSERT_EQ(synchronise(kToDesk), S_OK);
+    const std::vector onDesk = desk().entry(0, 5);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(onDesk.data()), qsizetype(onDesk.size())), stored);
+
+    scene->setProperty("lib_clear", 1);
+    ASSERT_EQ(synchronise(kFromDesk), S_OK);
+    EXPECT_EQ(scene->property("lib_buffer").toByteArray(), stored);
+
+    scene->setProperty("lib_clear", 1);
+    desk().setEntry(1, {3, {1, 2, 3}});
+    EXPECT_EQ(synchronise(kFromDesk), E_FAIL);
+    EXPECT_EQ(m_result, E_FAIL);
+    EXPECT_FALSE(scene->property("lib_valid").toBool());
+}
+
 TEST_F(ConsoleDesk, StopEndsTheTransferAfterTheRunningElement)
 {
     desk().setTransferDelay(std::chrono::milliseconds(1));
