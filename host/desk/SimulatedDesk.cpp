@@ -80,6 +80,12 @@ void SimulatedDesk::setEntry(int kind, const EntryBytes& entry)
     m_wake.notify_one();
 }
 
+bool SimulatedDesk::quiet() const
+{
+    const Lock lock(m_mutex);
+    return m_inbox.empty() && m_outbox.empty() && !m_speaking;
+}
+
 void SimulatedDesk::setState(State state)
 {
     const Lock lock(m_mutex);
@@ -102,6 +108,7 @@ void SimulatedDesk::run(const std::stop_token& stop)
         for (const std::vector<uint8_t>& message : std::exchange(m_inbox, {}))
             handle(message);
 
+        m_speaking = true;
         for (const Message& message : std::exchange(m_outbox, {})) {
             if (isTransferAnswer(message))
                 m_wake.wait_for(lock, stop, m_transferDelay, [] { return false; });
@@ -111,6 +118,7 @@ void SimulatedDesk::run(const std::stop_token& stop)
             m_output(message.encode());
             lock.lock();
         }
+        m_speaking = false;
     }
 }
 

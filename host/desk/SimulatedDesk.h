@@ -40,6 +40,9 @@ public:
     /// Empty bytes clear the entry.
     void setEntry(int kind, const Console::EntryBytes& entry);
 
+    /// Whether the desk has said all it had to, and the editor has had it.
+    bool quiet() const;
+
     void setState(State state);
     /// Slows a synchronisation down by this much for each element.
     void setTransferDelay(std::chrono::milliseconds delay);
@@ -66,6 +69,8 @@ private:
     std::chrono::milliseconds m_transferDelay{0};
     std::deque<std::vector<uint8_t>> m_inbox;
     std::deque<Console::Message> m_outbox;
+    /// While messages taken from the outbox are being sent.
+    bool m_speaking = false;
     /// When each effect unit that is recording began.
     std::map<int, Clock::time_point> m_recordings;
     Clock::time_point m_nextRecordingReport;

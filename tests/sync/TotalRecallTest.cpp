@@ -137,6 +137,9 @@ TEST_F(TotalRecallTest, AllLibsGivesTheDeskTheEditorsBanks)
     // Offline the desk's operator clears 005, and the editor stores 007.
     setOnline(false);
     desk().setEntry(kScene, {5, {}});
+    ASSERT_TRUE(waitUntil([this] { return desk().quiet(); }));
+    settle();
+    EXPECT_EQ(shown(5), "Intro") << "offline, the editor hears nothing of it";
     store(7, "Bridge");
     setOnline(true);
 
