@@ -2,6 +2,7 @@
 
 #include "addons/common/AddOnIds.h"
 #include "addons/common/pages/CEditorPage.h"
+#include "addons/common/pages/EmbedPageEditor.h"
 #include "addons/vx9t_scene_addon/CFadeTimeFrame.h"
 #include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/CTKTabWidget.h"
@@ -194,10 +195,7 @@ void Scene::goSetupPageLib(const QUuid& uuid, int iLib, QWidget* pParent, QPoint
 {
     if (pWidget || iLib == -1 || !pParent)
         return;
-    QWidget* editor = nullptr;
-    if (openPageEditor(uuid, iLib, &editor) != S_OK || !editor)
-        return;
-    if (embedPageEditor(*pParent, *editor))
+    if (QWidget* editor = embedPageEditor(*pParent, [&](QWidget** out) { return openPageEditor(uuid, iLib, out); }))
         pWidget = editor;
 }
 

@@ -19,7 +19,3 @@ protected:
 private:
     QString m_title;
 };
-
-/// Moves `editor` into `page`, shown, and lays it out to fill the page. False, and nothing moves, when the page
-/// already has a layout: then it holds an editor or controls of its own.
-bool embedPageEditor(QWidget& page, QWidget& editor);

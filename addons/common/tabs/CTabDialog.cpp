@@ -1,7 +1,8 @@
 #include "addons/common/tabs/CTabDialog.h"
 
-#include "addons/common/tabs/EmbeddedEditor.h"
+#include "addons/common/pages/EmbedPageEditor.h"
 #include "addons/common/tabs/ShowPageAction.h"
+#include "interfaces/IClientServices.h"
 #include "widgets/controls/CTKTabWidget.h"
 
 #include <QGridLayout>
@@ -125,8 +126,16 @@ void CTabDialog::tabChanged(int index)
 
 void CTabDialog::load(tabDialogInfo& info)
 {
-    if (m_services && embedEditor(*m_services, info.id, *info.page, m_background))
-        info.loaded = true;
+    if (!m_services)
+        return;
+    const auto open = [&](QWidget** out) { return m_services->OpenEditor(info.id, 1, out, nullptr, false); };
+    QWidget* editor = embedPageEditor(*info.page, open);
+    if (!editor)
+        return;
+    QPalette colours = editor->palette();
+    colours.setColor(QPalette::Window, m_background);
+    editor->setPalette(colours);
+    info.loaded = true;
 }
 
 } // namespace NSTabCommon
