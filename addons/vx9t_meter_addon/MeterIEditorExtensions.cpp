@@ -21,32 +21,10 @@ constexpr QColor kOtherTabs{170, 170, 170};
 } // namespace
 
 MeterIEditorExtensions::MeterIEditorExtensions(IGenericEditorPluginInterface* addOn, IClientServices* services)
-    : CTabDialog(int(std::size(kMeterPages)), services, kLook, nullptr, "Meter"), TEditorExtensions(addOn)
+    : TTabWindow(int(std::size(kMeterPages)), addOn, services, kLook, "Meter")
 {
     for (const MeterPage& page : kMeterPages)
         addPage(page.id, QLatin1StringView(page.title));
     setFixedSize(kSize);
     setDisabledTabColour(kOtherTabs);
-}
-
-HRESULT MeterIEditorExtensions::SavePrivateData(QVariant* out)
-{
-    if (!out)
-        return E_FAIL;
-    *out = currentPage();
-    return S_OK;
-}
-
-HRESULT MeterIEditorExtensions::RestorePrivateData(const QVariant* in)
-{
-    if (!in)
-        return E_FAIL;
-    setCurrentPage(*in);
-    return S_OK;
-}
-
-HRESULT MeterIEditorExtensions::SetMemAPI(IMemAPI* memory)
-{
-    takeMemAPI(memory);
-    return S_OK;
 }

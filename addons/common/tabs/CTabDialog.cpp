@@ -28,7 +28,7 @@ void setBackground(QWidget* widget, const QColor& colour)
 
 CTabDialog::CTabDialog(int pageCount, IClientServices* services, const Look& look, QWidget* parent, const char* name)
     : QWidget(parent), m_capacity(pageCount), m_services(services), m_background(look.background),
-      m_deferred(look.deferred)
+      m_firstPageNumber(look.firstPageNumber), m_deferred(look.deferred)
 {
     m_pages.reserve(pageCount);
     if (name) {
@@ -41,7 +41,7 @@ CTabDialog::CTabDialog(int pageCount, IClientServices* services, const Look& loo
     layout->setSpacing(kSpacing);
     setBackground(this, m_background);
 
-    m_tabs = new CTKTabWidget(this, "TabWidget");
+    m_tabs = new CTKTabWidget(this, look.tabsName);
     setBackground(m_tabs, m_background);
     m_tabs->setTabBGColour(m_background);
     m_tabs->setEnblFontColor(kCurrentTab);
@@ -68,7 +68,7 @@ void CTabDialog::addPage(const K_GUID& id, const QString& title)
         return;
     const int k = pageCount();
     auto* page = new QWidget(m_stack);
-    page->setObjectName(QStringLiteral("page%1").arg(k));
+    page->setObjectName(QStringLiteral("page%1").arg(m_firstPageNumber + k));
     m_stack->addWidget(page);
     const QString titles = m_tabs->titleString();
     m_tabs->setTitleString(titles.isEmpty() ? title : titles + ';' + title);

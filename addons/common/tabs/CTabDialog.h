@@ -29,7 +29,10 @@ public:
     /// What differs between the tab windows.
     struct Look {
         const char* layoutName = nullptr;
+        const char* tabsName = "TabWidget";
         const char* stackName = nullptr;
+        /// In the name of the first page, "page0" or "page1"; the others count on from it.
+        int firstPageNumber = 0;
         QRect stack{}; ///< where the page stack starts within the tab widget
         int tabWidth = 0;
         QSize minimum{};
@@ -68,6 +71,7 @@ private:
     CTKTabWidget* m_tabs;
     IClientServices* const m_services;
     const QColor m_background;
+    const int m_firstPageNumber;
     const bool m_deferred;
     /// While showPage() switches the tab itself, which must not ask for the page again.
     bool m_switching = false;
