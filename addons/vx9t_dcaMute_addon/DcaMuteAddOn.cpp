@@ -1,5 +1,5 @@
 #include "addons/common/AddOnIds.h"
-#include "addons/common/TAddOn.h"
+#include "addons/common/tabs/TTabAddOn.h"
 #include "addons/vx9t_dcaMute_addon/DcaMuteIEditorExtensions.h"
 
 namespace {
@@ -26,35 +26,9 @@ constexpr EditorEntry kEntries[] = {
 };
 static_assert(std::size(kEntries) == DcaMuteIEditorExtensions::kPageCount);
 
-class DcaMuteAddOn : public TAddOn {
+class DcaMuteAddOn : public NSTabCommon::TTabAddOn<DcaMuteIEditorExtensions> {
 public:
-    DcaMuteAddOn() : TAddOn("DcaMuteAddOn", AddOnIds::kDcaMuteAddOn, kEntries) {}
-
-    IEditorExtensions* GetEditorExtensions(QWidget* window, HRESULT* err) override
-    {
-        if (err)
-            *err = S_OK;
-        return qobject_cast<DcaMuteIEditorExtensions*>(window);
-    }
-
-    /// Only an item of an entry changes the page.
-    HRESULT SelectEditorItem(QWidget* window, int item) override
-    {
-        auto* groups = qobject_cast<DcaMuteIEditorExtensions*>(window);
-        if (!groups)
-            return E_FAIL;
-        if (entry(item))
-            groups->showPage(item - 1);
-        return S_OK;
-    }
-
-protected:
-    QWidget* createWindow(int index) override
-    {
-        auto* window = new DcaMuteIEditorExtensions(this, services());
-        window->showPage(index - 1);
-        return window;
-    }
+    DcaMuteAddOn() : TTabAddOn("DcaMuteAddOn", AddOnIds::kDcaMuteAddOn, kEntries) {}
 };
 
 } // namespace

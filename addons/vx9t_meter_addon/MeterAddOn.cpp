@@ -1,4 +1,4 @@
-#include "addons/common/TAddOn.h"
+#include "addons/common/tabs/TTabAddOn.h"
 #include "addons/vx9t_meter_addon/MeterIEditorExtensions.h"
 #include "addons/vx9t_meter_addon/MeterPages.h"
 
@@ -28,35 +28,11 @@ constexpr EditorEntry kEntries[] = {
 };
 static_assert(std::size(kEntries) == std::size(kMeterPages));
 
-class MeterAddOn : public TAddOn {
+class MeterAddOn : public NSTabCommon::TTabAddOn<MeterIEditorExtensions> {
 public:
-    MeterAddOn() : TAddOn("MeterAddOn", AddOnIds::kMeterAddOn, kEntries) {}
+    MeterAddOn() : TTabAddOn("MeterAddOn", AddOnIds::kMeterAddOn, kEntries) {}
 
     HRESULT Notify(int) override { return E_NOTIMPL; }
-
-    IEditorExtensions* GetEditorExtensions(QWidget* window, HRESULT* err) override
-    {
-        if (err)
-            *err = S_OK;
-        return qobject_cast<MeterIEditorExtensions*>(window);
-    }
-
-    HRESULT SelectEditorItem(QWidget* window, int item) override
-    {
-        auto* meters = qobject_cast<MeterIEditorExtensions*>(window);
-        if (!meters || !entry(item))
-            return E_FAIL;
-        meters->showPage(item - 1);
-        return S_OK;
-    }
-
-protected:
-    QWidget* createWindow(int index) override
-    {
-        auto* window = new MeterIEditorExtensions(this, services());
-        window->showPage(index - 1);
-        return window;
-    }
 };
 
 } // namespace

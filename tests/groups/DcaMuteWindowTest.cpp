@@ -3,6 +3,7 @@
 
 #include "addons/common/AddOnIds.h"
 #include "interfaces/IEditorExtensions.h"
+#include "interfaces/IGenericEditorPluginInterface.h"
 #include "tests/support/EditorTest.h"
 #include "tests/support/Input.h"
 #include "tests/support/Pictures.h"
@@ -147,6 +148,12 @@ TEST_F(DcaMuteWindow, ALayoutReopensOnItsPageAndADamagedOneOnTheDcaPage)
     ASSERT_EQ(editorsOn(reopened, kMutePage).size(), 1);
     EXPECT_TRUE(editorsOn(reopened, kMutePage).front()->isVisible());
     EXPECT_EQ(editors(), QList<QWidget*>{&reopened}) << "the pages are saved as windows of their own";
+    IGenericEditorPluginInterface* addOn = nullptr;
+    dynamic_cast<IEditorExtensions&>(reopened).GetAddOn(&addOn);
+    for (const int item : {0, 3}) {
+        EXPECT_EQ(addOn->SelectEditorItem(&reopened, item), E_FAIL);
+        EXPECT_EQ(tabs(reopened).tabId(), kMutePage) << "item " << item;
+    }
 
     reopen(layoutOnTab(QVariant(7)));
     QWidget& damaged = groupWindow();
