@@ -13,6 +13,7 @@
 
 #include <QDataStream>
 #include <QMenu>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -100,16 +101,28 @@ protected:
 
 TEST_F(DcaMuteWindow, EachItemShowsItsPageOfTheOneWindowAndEachPageIsLoadedOnce)
 {
-    QTest::keyClick(&window(), Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+    const auto openWithShortcut = [this]() -> QWidget& {
+        QTest::keyClick(&window(), Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+        settle();
+        return groupWindow();
+    };
+    QPointer<QWidget> first = &openWithShortcut();
+    EXPECT_EQ(tabs(*first).tabId(), kDcaPage);
+    EXPECT_EQ(tabs(*first).titleString(), "DCA GROUP ASSIGN;MUTE GROUP ASSIGN");
+    ASSERT_EQ(editorsOn(*first, kDcaPage).size(), 1);
+    EXPECT_TRUE(editorsOn(*first, kDcaPage).front()->isVisible());
+    EXPECT_TRUE(editorsOn(*first, kMutePage).isEmpty()) << "loaded before it is shown";
+    savePicture(*first, "dca-mute-1");
+    EXPECT_EQ(&choosePage(kMutePage), first);
+    EXPECT_EQ(tabs(*first).tabId(), kMutePage);
+    ASSERT_EQ(editorsOn(*first, kMutePage).size(), 1);
+    EXPECT_TRUE(editorsOn(*first, kMutePage).front()->isVisible());
+    services().CloseEditorWindow(first);
     settle();
-    QWidget& groups = groupWindow();
-    EXPECT_EQ(tabs(groups).tabId(), kDcaPage);
-    EXPECT_EQ(tabs(groups).titleString(), "DCA GROUP ASSIGN;MUTE GROUP ASSIGN");
-    ASSERT_EQ(editorsOn(groups, kDcaPage).size(), 1);
-    EXPECT_TRUE(editorsOn(groups, kDcaPage).front()->isVisible());
-    EXPECT_TRUE(editorsOn(groups, kMutePage).isEmpty()) << "loaded before it is shown";
-    savePicture(groups, "dca-mute-1");
+    EXPECT_FALSE(first);
 
+    // Reopened, the window loads a page inside the click on its tab.
+    QWidget& groups = openWithShortcut();
     clickTab(groups, kMutePage);
     ASSERT_EQ(editorsOn(groups, kMutePage).size(), 1) << "not loaded inside the click";
     EXPECT_TRUE(editorsOn(groups, kMutePage).front()->isVisible());
