@@ -12,7 +12,6 @@
 #include "widgets/controls/grid/CGrid.h"
 
 #include <QDataStream>
-#include <QMenu>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
@@ -33,26 +32,9 @@ protected:
         services().CloseEditorWindow(nullptr);
     }
 
-    /// The item of the DCA/Mute Group menu, whose name holds the menu paths' slash.
-    QAction* item(Page page)
-    {
-        QAction* groups = submenuItem(*menuItem("Windows"), "DCA/Mute Group");
-        return groups ? submenuItem(*groups, kItems[page]) : nullptr;
-    }
-    static QAction* submenuItem(QAction& menu, const QString& text)
-    {
-        emit menu.menu()->aboutToShow();
-        const QList items = menu.menu()->actions();
-        const auto found = std::ranges::find(items, text, [](QAction* action) { return action->text().remove('&'); });
-        return found == items.end() ? nullptr : *found;
-    }
     QWidget& choosePage(Page page)
     {
-        QAction* chosen = item(page);
-        if (!chosen)
-            throw std::runtime_error("The menu has no such item");
-        chosen->trigger();
-        settle();
+        choose(QString("Windows/DCA/Mute Group/") + kItems[page]);
         return groupWindow();
     }
     QWidget& groupWindow()

@@ -70,10 +70,20 @@ QAction* EditorTest::menuItem(const QString& path)
 {
     QList<QAction*> items = window().findChild<QMenuBar*>()->actions();
     QAction* item = nullptr;
-    for (const QString& level : path.split('/')) {
-        const auto found = std::ranges::find(items, level, [](QAction* action) { return action->text().remove('&'); });
+    const QStringList parts = path.split('/');
+    for (qsizetype next = 0; next < parts.size();) {
+        // A name may hold a slash itself ("DCA/Mute Group"): the longest one that the menu has is the item.
+        auto found = items.end();
+        qsizetype length = parts.size() - next;
+        for (; length > 0; --length) {
+            const QString level = parts.mid(next, length).join('/');
+            found = std::ranges::find(items, level, [](QAction* action) { return action->text().remove('&'); });
+            if (found != items.end())
+                break;
+        }
         if (found == items.end())
             return nullptr;
+        next += length;
         item = *found;
         if (QMenu* menu = item->menu())
             emit menu->aboutToShow();

@@ -37,7 +37,7 @@ protected:
     QMdiArea& workspace();
 
     /// The item at a path such as "Windows/Selected Channel/Main View", without ampersands, in the state in which the
-    /// user would find it. Null when there is none.
+    /// user would find it. Null when there is none. A name in the path may hold a slash.
     QAction* menuItem(const QString& path);
     /// Chooses that item, and returns the editor that is active afterwards.
     QWidget* choose(const QString& path);
