@@ -6,7 +6,7 @@
 namespace {
 
 // No menu item: the group tab window opens it as a page.
-constexpr EditorEntry kEntries[] = {{.caption = "DCA Assign"}};
+constexpr EditorEntry kEntries[] = {{.caption = "DCA Assign", .flags = kGroupPageFlags}};
 
 class DCAIEditorExtensions : public TGroupWindow<DCA_Group_Assign> {
 public:

@@ -6,7 +6,7 @@
 namespace {
 
 // No menu item: the group tab window opens it as a page.
-constexpr EditorEntry kEntries[] = {{.caption = "Mute Assign"}};
+constexpr EditorEntry kEntries[] = {{.caption = "Mute Assign", .flags = kGroupPageFlags}};
 
 class MuteIEditorExtensions : public TGroupWindow<MUTE_Group_Assign> {
 public:

@@ -16,6 +16,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 enum Page { kDcaPage, kMutePage };
@@ -164,6 +166,20 @@ TEST_F(DcaMuteWindow, ALayoutReopensOnItsPageAndADamagedOneOnTheDcaPage)
         EXPECT_EQ(saved, QVariant(int(kDcaPage))) << qPrintable(tab.toString());
     }
     EXPECT_TRUE(editorsOn(damaged, kMutePage).isEmpty());
+}
+
+TEST_F(DcaMuteWindow, ASecondWindowOpensPagesOfItsOwn)
+{
+    QWidget& first = choosePage(kDcaPage);
+    QPointer<QWidget> page = editorsOn(first, kDcaPage).front();
+    IGenericEditorPluginInterface* addOn = nullptr;
+    dynamic_cast<IEditorExtensions&>(first).GetAddOn(&addOn);
+    {
+        const std::unique_ptr<QWidget> second(addOn->CreateEditor(1, nullptr));
+        ASSERT_EQ(editorsOn(*second, kDcaPage).size(), 1);
+        EXPECT_NE(editorsOn(*second, kDcaPage).front(), page);
+    }
+    EXPECT_TRUE(page && page->parentWidget() == &DcaMuteWindow::page(first, kDcaPage)) << "taken by the other";
 }
 
 TEST_F(DcaMuteWindow, EveryWidthShowsAllOfBothPages)

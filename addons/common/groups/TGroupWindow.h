@@ -2,6 +2,10 @@
 
 #include "addons/common/TEditorExtensions.h"
 
+/// Not single-instance: each group tab window opens pages of its own, where the host would otherwise hand it those of
+/// another, still alive, and take them from that window.
+inline constexpr uint16_t kGroupPageFlags = 0;
+
 /// A group window: its form, bound once to the memory that the host hands it. It keeps nothing in the layout.
 template <typename Form>
 class TGroupWindow : public Form, public TEditorExtensions {
