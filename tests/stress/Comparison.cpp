@@ -3,6 +3,7 @@
 #include "memapi/MemoryAccess.h"
 #include "widgets/controls/CPopup.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 
 namespace {
@@ -52,6 +53,10 @@ bool followsFromMemory(const QWidget& fresh)
 {
     // A DCA's safe lamp shows whichever of two parameters changed last.
     if (fresh.inherits("TBoundMeter") || fresh.objectName() == "RecallSafePixmap")
+        return false;
+    // A switch bound to no cell, such as a SET ALL, shows only how it was last pressed.
+    if (const auto* proxy = dynamic_cast<const TMemProxy*>(&fresh);
+        proxy && !proxy->isBound() && qobject_cast<const QAbstractButton*>(&fresh))
         return false;
     // A patch row's label is lit while the grid's cursor was last in its row.
     if (fresh.objectName() == "chDisplay" && fresh.parentWidget()->objectName().startsWith("baseFrame"))
