@@ -68,10 +68,16 @@ void Surround::setLFEonOff(int position, int channel, COnOffButton* button)
 
 void Surround::bindBusButton(COnOffButton* button, int channel, int bus)
 {
-    // A switch without a bus would go on writing the send that it had before.
     button->setEnabled(bus != kNoBus);
+    // A switch without a bus lets go of the send that it had before, so that it neither writes nor shows it,
+    // and a window that lived through the change looks as one opened on the same console would.
+    if (bus == kNoBus) {
+        if (!button->namedAddress().isEmpty())
+            button->setNamedAddress({});
+        return;
+    }
     IMemAPI* memory = memApi();
-    if (bus == kNoBus || !memory)
+    if (!memory)
         return;
     const QString address = QString::asprintf("%02XkInputToMix/kMix%dOn", channel, bus + 1);
     if (button->namedAddress() == address && button->isBound())

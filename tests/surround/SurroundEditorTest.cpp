@@ -209,6 +209,27 @@ TEST_F(SurroundEditorTest, SendSwitchesFollowTheBusAssignmentAndTheBusGroup)
     EXPECT_FALSE(find("right_lfe_button").isEnabled());
 }
 
+TEST_F(SurroundEditorTest, ASwitchLeftWithoutABusLetsGoOfItsSendAsAFreshWindowHasNone)
+{
+    set(kMode, 0, 2);
+    set(kSelectedInput, 0, 6);
+    ASSERT_TRUE(showsPair("CH 7", "CH 8"));
+    setAssignment(2, {0, 1, 2, 3, 4, 5, 6, 7});
+    ASSERT_TRUE(dynamic_cast<TMemProxy&>(find("left_bus_tl")).isBound());
+
+    set(kMode, 0, 0);
+    settle();
+    set(kSelectedInput, 0, 8);
+    ASSERT_TRUE(showsPair("CH 9", "CH10"));
+    for (const QString side : {"left", "right"}) {
+        for (const QString& name : {side + "_lfe_button", side + "_bus_tl", side + "_bus_br"}) {
+            SCOPED_TRACE(qPrintable(name));
+            EXPECT_FALSE(find(name).isEnabled());
+            EXPECT_FALSE(dynamic_cast<TMemProxy&>(find(name)).isBound());
+        }
+    }
+}
+
 TEST_F(SurroundEditorTest, ARestoredWindowShowsAndWritesTheNewPair)
 {
     set(kMode, 0, 3);
