@@ -119,7 +119,10 @@ std::optional<size_t> compress(std::span<const uint8_t> source, uint8_t* destina
             }
         }
     }
-    return out.finish();
+    // The last group may still bring the stream to the input's length.
+    if (const size_t written = out.finish(); written < end)
+        return written;
+    return std::nullopt;
 }
 
 std::optional<size_t> decompress(std::span<const uint8_t> source, uint8_t* destination)
