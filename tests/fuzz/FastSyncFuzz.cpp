@@ -73,7 +73,7 @@ TEST(FastSyncFuzz, EveryTextComesBackAndEveryDamagedStreamIsRefusedOrStaysInItsR
     const std::vector<QByteArray> corpus = Fuzz::corpus("fastsync", streams);
     ASSERT_FALSE(corpus.empty());
 
-    for (int round = 0; round < Fuzz::scaled(4000) && !testing::Test::HasFailure(); ++round) {
+    for (int round = 0; round < Fuzz::scaled(12000) && !testing::Test::HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         // A table left by an earlier call, as the codec keeps it, must not lead a copy astray.
         const Bytes text = bytesOf(Fuzz::anyInput(chance, texts));

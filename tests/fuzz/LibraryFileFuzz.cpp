@@ -157,7 +157,7 @@ TEST_F(LibraryFileFuzz, ADamagedFileIsRefusedAndChangesNothingOrLoadsAsItIsWritt
     const std::vector<QByteArray> corpus = Fuzz::corpus("library", writtenFiles());
     BoxCloser closer;
     int refused = 0;
-    for (int round = 0; round < Fuzz::scaled(1000) && !HasFailure(); ++round) {
+    for (int round = 0; round < Fuzz::scaled(3000) && !HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const QByteArray bytes = Fuzz::anyInput(chance, corpus);
         decodedRecords(bytes);

@@ -53,7 +53,7 @@ TEST_F(NameFileFuzz, ADamagedFileChangesOnlyWhatTheImportRulesApply)
     const std::vector<QByteArray> corpus = Fuzz::corpus("names", writtenFiles());
     QTemporaryDir folder;
     int applied = 0;
-    for (int round = 0; round < Fuzz::scaled(1500) && !HasFailure(); ++round) {
+    for (int round = 0; round < Fuzz::scaled(5000) && !HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const QByteArray bytes = Fuzz::anyInput(chance, corpus);
         const int file = chance.below(kFileCount);

@@ -1,5 +1,6 @@
 #include "addons/vx9t_surround_addon/SyncProgress.h"
 #include "tests/fuzz/Fuzz.h"
+#include "tests/support/Warnings.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
@@ -19,7 +20,11 @@ void showReport(QObject*)
 {
     ++g_announced;
     const SyncProgress::Report report = g_progress->takeReport();
-    g_window->setLabelText(report.text);
+    {
+        // Qt says so when the fonts here cannot shape a script that the text happens to use.
+        const AllowWarnings missingShaping;
+        g_window->setLabelText(report.text);
+    }
     g_window->setMaximum(report.total);
     g_window->setValue(report.step);
 }
@@ -42,7 +47,7 @@ std::u16string anyText(Chance& chance)
 TEST(SyncReportFuzz, AbsurdReportsAreShownOrDroppedAndNoneCountsOnceTheTransferStops)
 {
     Chance chance(Fuzz::seed());
-    for (int round = 0; round < Fuzz::scaled(30) && !testing::Test::HasFailure(); ++round) {
+    for (int round = 0; round < Fuzz::scaled(100) && !testing::Test::HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         QProgressDialog window;
         SyncProgress progress(window, showReport);
