@@ -55,10 +55,21 @@ protected:
         list.scrollToItem(&target);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.itemRect(&target).center());
     }
-    void press(QWidget& window, const char* button)
+    /// A button takes no new press until a moment after its last release, as a quick second click of a hand.
+    void press(QWidget& window, const char* name)
     {
-        QTest::mouseClick(&find<COnOffButton>(window, button), Qt::LeftButton);
+        auto& button = find<COnOffButton>(window, name);
+        ASSERT_TRUE(waitUntil([&] { return !button.isClicked(); }));
+        QTest::mouseClick(&button, Qt::LeftButton);
         settle();
+    }
+    void doubleClick(CListWidge& list, int number, int column)
+    {
+        CListWidgeItem& target = row(list, number);
+        list.scrollToItem(&target);
+        const QPoint point{list.columnViewportPosition(column) + 10, list.itemRect(&target).center().y()};
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
     }
     void confirm(int preference, bool on) { memory().MAPI_prefs()->SetPreference(preference, int(on)); }
     QObject& entry(int kind, int number)
@@ -308,6 +319,91 @@ TEST_F(LibraryWindowsTest, TheEventListFollowsTheCurrentEventAndTheValidCount)
     EXPECT_FALSE(row(list, 4).cellText(1, 0).isEmpty());
     EXPECT_TRUE(row(list, 5).cellText(1, 0).isEmpty());
     EXPECT_EQ(row(list, 5).cellText(0, 0), "005");
+}
+
+TEST_F(LibraryWindowsTest, TheStoreButtonStoresOneSceneAfterAnother)
+{
+    QWidget* scene = open(AddOnIds::kLibTemplateAddOn, kSceneEditor, true);
+    ASSERT_TRUE(scene);
+    auto& internal = find<CListWidge>(*scene, "cListInternal");
+    confirm(PrefConfirmStore, false);
+    for (int number : {5, 6, 7}) {
+        click(*scene, internal, number);
+        press(*scene, "onoffStore");
+        EXPECT_TRUE(row(internal, number).isValid()) << number;
+        EXPECT_EQ(entry(0, number).property("lib_title"), QString::asprintf("Scene %03d", number));
+    }
+}
+
+TEST_F(LibraryWindowsTest, AProtectedSceneShowsItsKeyAndRefusesStoreClearAndTitle)
+{
+    QWidget* scene = open(AddOnIds::kLibTemplateAddOn, kSceneEditor, true);
+    ASSERT_TRUE(scene);
+    auto& internal = find<CListWidge>(*scene, "cListInternal");
+    auto& store = find<COnOffButton>(*scene, "onoffStore");
+    auto& clear = find<COnOffButton>(*scene, "onoffClear");
+    confirm(PrefConfirmStore, false);
+    confirm(PrefConfirmRecall, false);
+    click(*scene, internal, 5);
+    press(*scene, "onoffStore");
+    EXPECT_TRUE(store.isEnabled() && clear.isEnabled());
+
+    constexpr int kTitle = 1;
+    constexpr int kMark = 2;
+    const QPixmap unprotected = row(internal, 5).cellPixmap(kMark, false).copy();
+    press(*scene, "onoffProtect");
+    EXPECT_TRUE(row(internal, 5).isProtected());
+    internal.viewport()->grab();
+    const QPixmap key = row(internal, 5).cellPixmap(kMark, false);
+    EXPECT_FALSE(key.isNull());
+    EXPECT_NE(key.toImage(), unprotected.toImage()) << "the key shows";
+    EXPECT_FALSE(store.isEnabled());
+    EXPECT_FALSE(clear.isEnabled());
+    {
+        DialogAnswers answers;
+        answers.click(QMessageBox::Ok);
+        doubleClick(internal, 5, kTitle);
+        EXPECT_TRUE(waitUntil([&] { return answers.texts == QStringList{"Read only or Protected"}; }))
+            << qPrintable(answers.texts.join('|'));
+    }
+
+    // 000 is read only, and recalls the defaults.
+    set("kInputFader/kFader", 0, 300);
+    click(*scene, internal, 0);
+    EXPECT_TRUE(row(internal, 0).isReadOnly());
+    EXPECT_FALSE(store.isEnabled());
+    EXPECT_FALSE(clear.isEnabled());
+    press(*scene, "onoffRecall");
+    EXPECT_NE(get("kInputFader/kFader", 0), 300);
+    EXPECT_EQ(get("kInputFader/kFader", 0), get("kInputFader/kFader", 1));
+}
+
+TEST_F(LibraryWindowsTest, TheRecallSafeSwitchSparesItsChannelAndTheLinkedPatchComesBack)
+{
+    set("kPatchInInput/kPatchIn", 0, 7);
+    entry(1, 12).setProperty("lib_store", 1);
+    set("kInputFader/kFader", 1, 500);
+    set("kInputFader/kFader", 2, 500);
+    entry(0, 8).setProperty("lib_store", 1);
+    entry(0, 8).setProperty("lib_in_patch_num", 12);
+
+    QWidget& view = openSelectedChannel(2);
+    auto& safe = find<COnOffButton>(view, "delayRecall");
+    ASSERT_TRUE(waitUntil([&] { return !safe.isClicked(); }));
+    QTest::mouseClick(&safe, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return get("kSetupRecallSafeIn/kRecallSafeOn", 2) == 1; }));
+
+    set("kInputFader/kFader", 1, 100);
+    set("kInputFader/kFader", 2, 100);
+    set("kPatchInInput/kPatchIn", 0, 2);
+    QWidget* scene = open(AddOnIds::kLibTemplateAddOn, kSceneEditor, true);
+    ASSERT_TRUE(scene);
+    confirm(PrefConfirmRecall, false);
+    click(*scene, find<CListWidge>(*scene, "cListInternal"), 8);
+    press(*scene, "onoffRecall");
+    EXPECT_EQ(get("kInputFader/kFader", 1), 500);
+    EXPECT_EQ(get("kInputFader/kFader", 2), 100) << "CH 3 is recall safe";
+    EXPECT_EQ(get("kPatchInInput/kPatchIn", 0), 7);
 }
 
 } // namespace
