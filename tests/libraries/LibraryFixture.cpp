@@ -2,13 +2,8 @@
 
 #include "addons/vx9t_libtemplate_addon/LibraryColumns.h"
 #include "addons/vx9t_libtemplate_addon/ListCellPixmapCache.h"
-#include "tests/support/Input.h"
-#include "tests/support/Pictures.h"
-#include "widgets/controls/CPopup.h"
-#include "widgets/controls/CPopupItem.h"
-#include "widgets/controls/CPopupLabel.h"
+#include "tests/libraries/ListGestures.h"
 
-#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -31,14 +26,6 @@ void dress(CListWidge& list, const QColor& selectedText)
     list.setColSelectBack({145, 204, 238});
     list.setColSelectText(selectedText);
     list.setHoriLines({35, 43, 102});
-}
-
-template <typename Event>
-bool send(QWidget& widget, QPoint point, QDrag& carried)
-{
-    Event event(point, carried.supportedActions(), carried.mimeData(), Qt::LeftButton, {});
-    QApplication::sendEvent(&widget, &event);
-    return event.isAccepted();
 }
 
 } // namespace
@@ -105,39 +92,22 @@ QString LibraryFixture::text(CListWidge& list, int number, int column)
 
 QPoint LibraryFixture::pointIn(CListWidge& list, int number, int column, int x)
 {
-    CLibTemplateListItem& target = row(list, number);
-    list.scrollToItem(&target);
-    return {list.columnViewportPosition(column) + x, list.itemRect(&target).center().y()};
+    return ListGestures::pointIn(list, row(list, number), column, x);
 }
 
 void LibraryFixture::doubleClick(CListWidge& list, int number, int column, int x)
 {
-    const QPoint point = pointIn(list, number, column, x);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, point);
+    ListGestures::doubleClick(list, row(list, number), column, x);
 }
 
 void LibraryFixture::typeInto(CListWidge& list, int number, int column, const QString& typed)
 {
-    doubleClick(list, number, column);
-    auto* box = list.findChild<QLineEdit*>("Edit");
-    ASSERT_TRUE(box && box->isVisible());
-    box->selectAll();
-    QTest::keyClicks(box, typed);
-    QTest::keyClick(box, Qt::Key_Return);
+    ListGestures::typeInto(list, row(list, number), column, typed);
 }
 
 void LibraryFixture::choose(CListWidge& list, int number, int column, int index, int x, const char* picture)
 {
-    doubleClick(list, number, column, x);
-    auto* popup = list.findChild<CPopup*>("popup");
-    ASSERT_TRUE(popup && waitUntil([&] { return popup->PopupItem() && popup->PopupItem()->isVisible(); }));
-    const QPointer<CPopupItem> grid = popup->PopupItem();
-    ASSERT_LT(index, grid->cells().size());
-    if (picture)
-        savePicture(*grid, picture);
-    QTest::mouseClick(grid->cells()[index], Qt::LeftButton);
-    EXPECT_TRUE(waitUntil([&] { return !grid || !grid->isVisible(); }));
+    ListGestures::choose(list, row(list, number), column, index, x, picture);
 }
 
 void LibraryFixture::select(CListWidge& list, int first, int last)
@@ -149,25 +119,7 @@ void LibraryFixture::select(CListWidge& list, int first, int last)
 
 bool LibraryFixture::dragOnto(CListWidge& from, CListWidgeItem& target, int y)
 {
-    CListWidgeItem* picked = from.selectedItem();
-    if (!picked)
-        return false;
-    const QPoint start = pointIn(from, picked->number(), 1);
-    QTest::mousePress(from.viewport(), Qt::LeftButton, {}, start);
-    moveMouse(*from.viewport(), start + QPoint(0, 1));
-    std::unique_ptr<QDrag> carried(from.findChild<QDrag*>());
-    if (carried) {
-        QCoreApplication::removePostedEvents(carried.get(), QEvent::DeferredDelete);
-        carried->setParent(nullptr);
-    }
-    QTest::mouseRelease(from.viewport(), Qt::LeftButton, {}, {-1, -1});
-    if (!carried)
-        return false;
-    CListWidge& onto = *target.listView();
-    const QPoint point(onto.columnViewportPosition(1) + 10, onto.itemRect(&target).top() + y);
-    QWidget& view = *onto.viewport();
-    return send<QDragEnterEvent>(view, point, *carried) && send<QDragMoveEvent>(view, point, *carried) &&
-           send<QDropEvent>(view, point, *carried);
+    return ListGestures::dragOnto(from, target, y);
 }
 
 QObject& LibraryFixture::entry(int ofKind, int number, bool fileEntry)

@@ -8,8 +8,6 @@
 #include "widgets/controls/CLabelDisplay.h"
 #include "widgets/controls/list/CListWidge.h"
 
-#include <QDrag>
-
 /// A library window without its buttons: the FILE list of a library file above the INTERNAL DATA list of the
 /// console's entries, both of one kind, on the real console.
 class LibraryFixture : public ConsoleTest {
