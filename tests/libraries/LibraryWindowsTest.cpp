@@ -1,6 +1,7 @@
 #include "addons/common/AddOnIds.h"
 #include "interfaces/IGenericEditorPluginInterface.h"
 #include "interfaces/IPrefsQuery.h"
+#include "tests/libraries/ListGestures.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/EditorTest.h"
 #include "widgets/controls/CLabelDisplay.h"
@@ -12,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QTest>
 
 namespace {
@@ -19,6 +21,27 @@ namespace {
 constexpr int kSceneEditor = 1;
 constexpr int kEventEditor = 13;
 constexpr int kFirstMix = 64;
+enum SceneColumn { kTitle = 1, kInputLink = 4, kComment = 7, kMidi = 9, kTx = 10, kGpi = 11 };
+constexpr int kGpiWidth = 20;
+constexpr int kFaderWord = 257;
+constexpr int kEventListPage = 1;
+
+/// Gathers what the widget paints while it lives.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget& widget, QRegion& painted) : m_painted(painted) { widget.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion& m_painted;
+};
 
 /// The library windows in the running program, opened as the scene window and the LIBRARY buttons open them.
 class LibraryWindowsTest : public EditorTest {
@@ -61,6 +84,28 @@ protected:
         auto& button = find<COnOffButton>(window, name);
         ASSERT_TRUE(waitUntil([&] { return !button.isClicked(); }));
         QTest::mouseClick(&button, Qt::LeftButton);
+        settle();
+    }
+    /// Clicks the first row and shift-clicks the last.
+    void select(QWidget& window, CListWidge& list, int first, int last)
+    {
+        click(window, list, first);
+        CListWidgeItem& target = row(list, last);
+        list.scrollToItem(&target);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier, list.itemRect(&target).center());
+    }
+    QStringList titles(CListWidge& list, int first, int last)
+    {
+        QStringList shown;
+        for (int number = first; number <= last; ++number)
+            shown << row(list, number).cellText(kTitle, 0);
+        return shown;
+    }
+    void showPage(QWidget& sceneWindow, int page)
+    {
+        auto* bar = find<CTKTabWidget>(sceneWindow, "SceneTab").findChild<CTKTabBar*>();
+        ASSERT_TRUE(bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
         settle();
     }
     void doubleClick(CListWidge& list, int number, int column)
@@ -404,6 +449,132 @@ TEST_F(LibraryWindowsTest, TheRecallSafeSwitchSparesItsChannelAndTheLinkedPatchC
     EXPECT_EQ(get("kInputFader/kFader", 1), 500);
     EXPECT_EQ(get("kInputFader/kFader", 2), 100) << "CH 3 is recall safe";
     EXPECT_EQ(get("kPatchInInput/kPatchIn", 0), 7);
+}
+
+TEST_F(LibraryWindowsTest, ScenesGoToAFileAndComeBackFromIt)
+{
+    QWidget* sceneWindow = choose("Windows/Scene/Scene Memory");
+    ASSERT_TRUE(sceneWindow);
+    auto& scene = find(*sceneWindow, "PatchEditorWindow");
+    auto& internal = find<CListWidge>(scene, "cListInternal");
+    auto& fileList = find<CListWidge>(scene, "cListFile");
+    auto& display = find<CLabelDisplay>(scene, "lblDisplay");
+    confirm(PrefConfirmStore, false);
+    confirm(PrefConfirmRecall, false);
+    const QStringList stored{"Scene 005", "Scene 006", "Scene 007"};
+    for (int number : {5, 6, 7}) {
+        set("kInputFader/kFader", 0, 100 * number);
+        entry(0, number).setProperty("lib_store", 1);
+    }
+    select(scene, internal, 5, 7);
+    ASSERT_TRUE(ListGestures::dragOnto(internal, row(fileList, 1)));
+    EXPECT_EQ(titles(fileList, 1, 3), stored);
+
+    const QString path = m_folder.filePath("scenes.VX9");
+    DialogAnswers answers;
+    answers.chooseFile(path);
+    press(scene, "onoffFileSaveAs");
+    EXPECT_EQ(display.text(), "scenes.VX9");
+    press(scene, "onoffFileClose");
+    EXPECT_EQ(display.text(), "NO FILE");
+    EXPECT_FALSE(row(fileList, 1).isValid());
+    answers.chooseFile(path);
+    press(scene, "onoffFileOpen");
+    EXPECT_EQ(display.text(), "scenes.VX9");
+    ASSERT_EQ(titles(fileList, 1, 3), stored);
+
+    for (int number : {5, 6, 7})
+        entry(0, number).setProperty("lib_clear", 1);
+    select(scene, fileList, 1, 3);
+    ASSERT_TRUE(ListGestures::dragOnto(fileList, row(internal, 10)));
+    EXPECT_EQ(titles(internal, 10, 12), stored);
+    set("kInputFader/kFader", 0, 0);
+    click(scene, internal, 11);
+    press(scene, "onoffRecall");
+    EXPECT_EQ(get("kInputFader/kFader", 0), 600);
+}
+
+TEST_F(LibraryWindowsTest, ARenamedSceneIsRenamedInTheEventList)
+{
+    constexpr int kEvent = 4;
+    constexpr int kScene = 5;
+    constexpr int kSceneTitleCell = 3;
+    set("kSetupTCEventSetting/kTCEventNumValid", 0, kEvent + 1);
+    set("kSetupTCEvent/kTCEventSceneNumber", kEvent, kScene + 1);
+    entry(0, kScene).setProperty("lib_store", 1);
+    QWidget* sceneWindow = choose("Windows/Scene/Scene Memory");
+    ASSERT_TRUE(sceneWindow);
+    auto& scene = find(*sceneWindow, "PatchEditorWindow");
+    auto& internal = find<CListWidge>(scene, "cListInternal");
+    click(scene, internal, kScene);
+    ListGestures::typeInto(internal, row(internal, kScene), kTitle, "Verse");
+    ASSERT_EQ(entry(0, kScene).property("lib_title"), "Verse");
+
+    showPage(*sceneWindow, kEventListPage);
+    auto& events = find<CListWidge>(*sceneWindow, "cListEvent");
+    ASSERT_TRUE(waitUntil([&] { return events.rows().front()->getDummyItem(); }));
+    CListWidgeItem& shown = row(events, kEvent);
+    // The row links its scene when the event's scene number arrives.
+    EXPECT_TRUE(waitUntil([&] { return shown.cellText(kSceneTitleCell, 0) == "Verse"; }));
+
+    // A title changed elsewhere, while the list is in view, paints the row again.
+    events.scrollToItem(&shown);
+    settle();
+    QCoreApplication::processEvents();
+    QRegion painted;
+    PaintWatch watch(*events.viewport(), painted);
+    entry(0, kScene).setProperty("lib_title", "Chorus");
+    EXPECT_TRUE(waitUntil([&] { return painted.contains(events.itemRect(&shown)); }));
+    EXPECT_EQ(shown.cellText(kSceneTitleCell, 0), "Chorus");
+}
+
+TEST_F(LibraryWindowsTest, EveryCellOfASceneComesBackWithTheShowAfterARestart)
+{
+    entry(1, 12).setProperty("lib_store", 1);
+    entry(1, 12).setProperty("lib_title", "Band");
+    entry(0, 5).setProperty("lib_store", 1);
+    QWidget* sceneWindow = choose("Windows/Scene/Scene Memory");
+    ASSERT_TRUE(sceneWindow);
+    auto& scene = find(*sceneWindow, "PatchEditorWindow");
+    auto& internal = find<CListWidge>(scene, "cListInternal");
+    click(scene, internal, 5);
+    CListWidgeItem& five = row(internal, 5);
+    constexpr int kGpiOutput = 3;
+    ListGestures::typeInto(internal, five, kComment, "Whole band");
+    ListGestures::doubleClick(internal, five, kTx);
+    ListGestures::doubleClick(internal, five, kGpi, kGpiOutput * kGpiWidth + kGpiWidth / 2);
+    ListGestures::choose(internal, five, kMidi, kFaderWord);
+    ListGestures::choose(internal, five, kInputLink, 12);
+    EXPECT_EQ(five.cellText(kInputLink, 0), "12");
+    QWidget& frame = *sceneWindow->parentWidget();
+    frame.resize(frame.width() + 200, frame.height());
+    ASSERT_TRUE(waitUntil([&] { return five.getExpanded(); }));
+    EXPECT_EQ(five.cellText(kInputLink, 0), "12 - Band");
+
+    const QString show = m_folder.filePath("scenes.vx9t");
+    {
+        DialogAnswers user;
+        user.chooseFile(show);
+        choose("File/Save As...");
+    }
+    quit();
+    start();
+    {
+        DialogAnswers user;
+        user.chooseFile(show);
+        choose("File/Open...");
+    }
+    QObject& loaded = entry(0, 5);
+    EXPECT_EQ(loaded.property("lib_comment"), "Whole band");
+    EXPECT_TRUE(loaded.property("lib_tx_on").toBool());
+    EXPECT_EQ(loaded.property("lib_gpi_3"), 1);
+    EXPECT_EQ(loaded.property("lib_in_patch_num"), 12);
+    EXPECT_EQ(entry(1, 12).property("lib_title"), "Band");
+    sceneWindow = choose("Windows/Scene/Scene Memory");
+    ASSERT_TRUE(sceneWindow);
+    auto& reopened = find<CListWidge>(*sceneWindow, "cListInternal");
+    EXPECT_EQ(row(reopened, 5).cellText(kMidi, 0), "ENC/FAD ");
+    EXPECT_EQ(row(reopened, 5).cellText(kComment, 0), "Whole band");
 }
 
 } // namespace
