@@ -171,6 +171,8 @@ void CLibTemplate::buildCommandColumn()
         m_commandButtons[index] = addButton(column, kCommandButtons[index], kCommandButtonRows);
         layout->addWidget(m_commandButtons[index]);
     }
+    // PROTECT shows whether the selection is protected, which a push button cannot hold.
+    m_commandButtons[kProtect]->setToggleButton(true);
     layout->addStretch();
     connect(m_commandButtons[kClear], &COnOffButton::clicked, this, &CLibTemplate::MainClearEvent);
     connect(m_commandButtons[kProtect], &COnOffButton::clicked, this, &CLibTemplate::MainProtectEvent);

@@ -26,6 +26,17 @@ constexpr int kGpiWidth = 20;
 constexpr int kFaderWord = 257;
 constexpr int kEventListPage = 1;
 
+/// The mean of the picture's pixels, from 0 to 255.
+double lightness(const QImage& picture)
+{
+    double sum = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            sum += qGray(picture.pixel(x, y));
+    }
+    return sum / std::max(1LL, qint64(picture.width()) * picture.height());
+}
+
 /// Gathers what the widget paints while it lives.
 class PaintWatch : public QObject {
 public:
@@ -393,11 +404,14 @@ TEST_F(LibraryWindowsTest, AProtectedSceneShowsItsKeyAndRefusesStoreClearAndTitl
     press(*scene, "onoffStore");
     EXPECT_TRUE(store.isEnabled() && clear.isEnabled());
 
-    constexpr int kTitle = 1;
     constexpr int kMark = 2;
+    auto& protect = find<COnOffButton>(*scene, "onoffProtect");
     const QPixmap unprotected = row(internal, 5).cellPixmap(kMark, false).copy();
+    const QImage unlit = protect.grab().toImage();
     press(*scene, "onoffProtect");
     EXPECT_TRUE(row(internal, 5).isProtected());
+    EXPECT_TRUE(protect.isOn());
+    EXPECT_GT(lightness(protect.grab().toImage()), lightness(unlit)) << "PROTECT lights while it holds";
     internal.viewport()->grab();
     const QPixmap key = row(internal, 5).cellPixmap(kMark, false);
     EXPECT_FALSE(key.isNull());
