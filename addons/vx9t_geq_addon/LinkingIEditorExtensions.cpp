@@ -2,7 +2,6 @@
 
 #include "memapi/CSimpleNotifier.h"
 #include "utilities/Questions.h"
-#include "utilities/Threads.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -21,39 +20,17 @@ constexpr ResetWrite kResetWrites[] = {{2, 1}, {3, 0}, {1, 0}};
 } // namespace
 
 LinkingIEditorExtensions::LinkingIEditorExtensions(QWidget* parent, const char* name)
-    : Linking(parent, name), TEditorExtensions(nullptr)
+    : Linking(parent, name), TPairDialogExtensions(*this, "FEkGEQ/kGEQLink")
 {
-}
-
-HRESULT LinkingIEditorExtensions::SetMemAPI(IMemAPI* memory)
-{
-    m_memory = memory;
-    return S_OK;
-}
-
-HRESULT LinkingIEditorExtensions::GetAddOn(IGenericEditorPluginInterface** out)
-{
-    if (out)
-        *out = nullptr;
-    return E_FAIL;
-}
-
-HRESULT LinkingIEditorExtensions::Execute()
-{
-    const QPointer alive(this);
-    if (NS_Utilities::mainThreadRunning() && m_memory)
-        run(int16_t(m_channel));
-    if (alive)
-        deleteLater();
-    return S_OK;
 }
 
 void LinkingIEditorExtensions::run(int16_t unit)
 {
+    IMemAPI& memory = *memApi();
     if (s_geqElement[0].element == -1)
-        m_memory->MAPI_resolveAddressTable(s_geqElement);
+        memory.MAPI_resolveAddressTable(s_geqElement);
     const short element = s_geqElement[0].element;
-    if (unit < 0 || unit >= m_memory->MAPI_channelCount(element, nullptr))
+    if (unit < 0 || unit >= memory.MAPI_channelCount(element, nullptr))
         return;
 
     const int first = unit & ~1;
@@ -69,10 +46,9 @@ void LinkingIEditorExtensions::run(int16_t unit)
     const QPointer secondLink(new CSimpleNotifier(this));
     for (const auto& [link, channel] : {std::pair(firstLink, first), std::pair(secondLink, second)}) {
         link->setNamedAddress(m_address);
-        m_memory->MAPI_bindProxyChannel(link, channel);
+        memory.MAPI_bindProxyChannel(link, channel);
     }
 
-    IMemAPI& memory = *m_memory;
     if (firstLink->getValue() != 0) {
         const bool yes = NS_Utilities::askYesNo(parentWidget(), tr("CONFIRMATION"),
                                                 tr("Break Link? (%1-%2)").arg(firstName, secondName));

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "addons/common/TEditorExtensions.h"
+#include "addons/common/TPairDialogExtensions.h"
 #include "addons/vx9t_geq_addon/Linking.h"
 
-/// "GEQ LINKING": makes or breaks the link of a pair of GEQ units, 1 and 2, 3 and 4 and so on. The opener sets the
-/// properties and runs Execute, after which the dialog deletes itself.
-class LinkingIEditorExtensions : public Linking, public TEditorExtensions {
+/// "GEQ LINKING": makes or breaks the link of a pair of GEQ units, 1 and 2, 3 and 4 and so on.
+class LinkingIEditorExtensions : public Linking, public TPairDialogExtensions {
     Q_OBJECT
     /// Either unit of the pair, 0-11.
     Q_PROPERTY(int channel READ channel WRITE setChannel)
@@ -17,17 +16,7 @@ class LinkingIEditorExtensions : public Linking, public TEditorExtensions {
 public:
     explicit LinkingIEditorExtensions(QWidget* parent = nullptr, const char* name = nullptr);
 
-    int channel() const { return m_channel; }
     QString address() const { return m_address; }
-    int chNameTableOffs() const { return m_nameOffset; }
-
-    HRESULT SavePrivateData(QVariant*) override { return E_FAIL; }
-    HRESULT RestorePrivateData(const QVariant*) override { return E_FAIL; }
-    /// Binds nothing: Execute binds what it asks about.
-    HRESULT SetMemAPI(IMemAPI* memory) override;
-    HRESULT Execute() override;
-    /// The dialog belongs to no add-on.
-    HRESULT GetAddOn(IGenericEditorPluginInterface** out) override;
 
 public slots:
     void setChannel(int ch) { m_channel = ch; }
@@ -35,10 +24,5 @@ public slots:
     void setchNameTableOffs(int offset) { m_nameOffset = offset; }
 
 private:
-    void run(int16_t unit);
-
-    int m_channel = 0;
-    QString m_address = "FEkGEQ/kGEQLink";
-    int m_nameOffset = 0;
-    IMemAPI* m_memory = nullptr;
+    void run(int16_t unit) override;
 };

@@ -3,7 +3,6 @@
 #include "memapi/CSimpleNotifier.h"
 #include "memapi/IMemAPI.h"
 #include "utilities/Questions.h"
-#include "utilities/Threads.h"
 
 #include <QPushButton>
 
@@ -29,48 +28,26 @@ std::unique_ptr<CSimpleNotifier> pairFlag(IMemAPI& memory, const QString& addres
 } // namespace
 
 PairingIEditorExtensions::PairingIEditorExtensions(QWidget* parent, const char* name)
-    : Pairing(parent, name), TEditorExtensions(nullptr)
+    : Pairing(parent, name), TPairDialogExtensions(*this, "FEkInputPair/kPair")
 {
     setObjectName(name ? name : "PairingIEditorExtensions");
-}
-
-HRESULT PairingIEditorExtensions::SetMemAPI(IMemAPI* memory)
-{
-    m_memory = memory;
-    return S_OK;
-}
-
-HRESULT PairingIEditorExtensions::GetAddOn(IGenericEditorPluginInterface** out)
-{
-    if (out)
-        *out = nullptr;
-    return E_FAIL;
-}
-
-HRESULT PairingIEditorExtensions::Execute()
-{
-    const QPointer alive(this);
-    if (NS_Utilities::mainThreadRunning() && m_memory)
-        run(int16_t(m_channel));
-    if (alive)
-        deleteLater();
-    return S_OK;
 }
 
 QString PairingIEditorExtensions::nameOf(int channel, bool pairedNumbering)
 {
     QString name;
     const int index = m_nameOffset + channel;
-    m_memory->MAPI_valueToText(index, kChannelNames, &name, nullptr, index, pairedNumbering ? 1 : 0, 0, 0);
+    memApi()->MAPI_valueToText(index, kChannelNames, &name, nullptr, index, pairedNumbering ? 1 : 0, 0, 0);
     return name;
 }
 
 void PairingIEditorExtensions::run(int16_t channel)
 {
-    if (!pairFlag(*m_memory, m_pairAddress, channel))
+    IMemAPI& memory = *memApi();
+    if (!pairFlag(memory, m_address, channel))
         return;
     const bool pairedNumbering =
-        m_memory->MAPI_getValue(kPairMode, 0, int16_t(channel / kPairModeBlock), 0, nullptr) == kPairedNumbering;
+        memory.MAPI_getValue(kPairMode, 0, int16_t(channel / kPairModeBlock), 0, nullptr) == kPairedNumbering;
     const int a = channel - channel % 2;
     const QString nameA = nameOf(a, pairedNumbering);
     const QString nameB = nameOf(a + 1, pairedNumbering);
@@ -79,8 +56,8 @@ void PairingIEditorExtensions::run(int16_t channel)
     right2left_button->setText(tr("%2 -> %1").arg(nameA, nameB));
     resetChoice();
 
-    const std::unique_ptr asked = pairFlag(*m_memory, m_pairAddress, channel);
-    const std::unique_ptr partner = pairFlag(*m_memory, m_pairAddress, channel % 2 ? channel - 1 : channel + 1);
+    const std::unique_ptr asked = pairFlag(memory, m_address, channel);
+    const std::unique_ptr partner = pairFlag(memory, m_address, channel % 2 ? channel - 1 : channel + 1);
     if (!asked || !partner)
         return;
     CSimpleNotifier& flagA = channel % 2 ? *partner : *asked;
@@ -94,7 +71,7 @@ void PairingIEditorExtensions::run(int16_t channel)
             return;
         flagA.setValue(0);
         flagB.setValue(0);
-        m_memory->MAPI_breakPair(element, int16_t(flagA.channel), int16_t(flagB.channel));
+        memory.MAPI_breakPair(element, int16_t(flagA.channel), int16_t(flagB.channel));
         return;
     }
     if (exec() != Accepted || !alive || choice() == kNone)
@@ -102,8 +79,8 @@ void PairingIEditorExtensions::run(int16_t channel)
     const bool fromB = choice() == kRightToLeft;
     CSimpleNotifier& from = fromB ? flagB : flagA;
     CSimpleNotifier& to = fromB ? flagA : flagB;
-    m_memory->MAPI_makePair(element, int16_t(from.channel), int16_t(to.channel), choice() == kResetBoth);
+    memory.MAPI_makePair(element, int16_t(from.channel), int16_t(to.channel), choice() == kResetBoth);
     flagA.setValue(1);
     flagB.setValue(1);
-    m_memory->MAPI_flushUndoBuffers();
+    memory.MAPI_flushUndoBuffers();
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "addons/common/TEditorExtensions.h"
+#include "addons/common/TPairDialogExtensions.h"
 #include "addons/vx9t_surround_addon/Pairing.h"
 
-/// "CHANNEL PAIRING": makes or breaks the pair of an even channel and the odd one after it. Openers set the
-/// properties and run Execute, after which the dialog deletes itself.
-class PairingIEditorExtensions : public Pairing, public TEditorExtensions {
+/// "CHANNEL PAIRING": makes or breaks the pair of an even channel and the odd one after it.
+class PairingIEditorExtensions : public Pairing, public TPairDialogExtensions {
     Q_OBJECT
     /// Either channel of the pair.
     Q_PROPERTY(int channel READ channel WRITE setChannel)
@@ -17,29 +16,14 @@ class PairingIEditorExtensions : public Pairing, public TEditorExtensions {
 public:
     explicit PairingIEditorExtensions(QWidget* parent = nullptr, const char* name = nullptr);
 
-    int channel() const { return m_channel; }
-    QString pairAddress() const { return m_pairAddress; }
-    int chNameTableOffs() const { return m_nameOffset; }
-
-    HRESULT SavePrivateData(QVariant*) override { return E_FAIL; }
-    HRESULT RestorePrivateData(const QVariant*) override { return E_FAIL; }
-    /// Binds nothing: Execute binds what it asks about.
-    HRESULT SetMemAPI(IMemAPI* memory) override;
-    HRESULT Execute() override;
-    /// The dialog belongs to no add-on.
-    HRESULT GetAddOn(IGenericEditorPluginInterface** out) override;
+    QString pairAddress() const { return m_address; }
 
 public slots:
     void setChannel(int ch) { m_channel = ch; }
-    void setPairAddress(const QString& addr) { m_pairAddress = addr; }
+    void setPairAddress(const QString& addr) { m_address = addr; }
     void setchNameTableOffs(int offset) { m_nameOffset = offset; }
 
 private:
-    void run(int16_t channel);
+    void run(int16_t channel) override;
     QString nameOf(int channel, bool pairedNumbering);
-
-    int m_channel = 0;
-    QString m_pairAddress = "FEkInputPair/kPair";
-    int m_nameOffset = 0;
-    IMemAPI* m_memory = nullptr;
 };
