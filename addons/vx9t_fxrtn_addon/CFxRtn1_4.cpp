@@ -26,22 +26,8 @@ CFxRtn1_4::CFxRtn1_4(QWidget* parent, const char* name) : TInputStrip(parent, na
     rows.pan({"Pan", 54, "vx9t_fxrtn_layr_bak_fxrtn_pan.png"}, "Pan/Balance",
              {{"dialPanL", "dialPanR"}, "kInputPan/kChannelPan", "vx9t_fxrtn_layr_knb_center_71plusdisabled.png"},
              {"lblPanL", "lblPanR"});
-    rows.faderSection({"Fader", 259, "vx9t_fxrtn_layr_bak_fxrtn_rest.png"},
-                      {
-                          .selectKeys = {"onofSelectL", "onofSelectR"},
-                          .onKey = "onofIn",
-                          .fader = "fadFader",
-                          .level = "labVol",
-                          .cueKey = "onofCue",
-                          .nameEditors = {"edNameL", "edNameR"},
-                          .meters = {"metL", "metR"},
-                          .nameElement = "kNameInputChannel",
-                          .meterPoint = "kMeterInputRaw",
-                          .capImage = "vx9t_fxrtn_mstr_fdr_level.png",
-                          .groups = kInputGroupLamps,
-                          .selectOffset = Channels::kEffectReturns.first,
-                          .openerOffset = 0,
-                          .faderHeight = 184,
-                          .nameColours = {.text = Theme::kViolet},
-                      });
+    addPairFaderSection(rows, {.background = "vx9t_fxrtn_layr_bak_fxrtn_rest.png",
+                               .capImage = "vx9t_fxrtn_mstr_fdr_level.png",
+                               .selectOffset = Channels::kEffectReturns.first,
+                               .nameColour = Theme::kViolet});
 }

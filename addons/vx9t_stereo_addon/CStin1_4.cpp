@@ -33,22 +33,8 @@ CStin1_4::CStin1_4(QWidget* parent, const char* name) : TInputStrip(parent, name
     rows.pan({"Pan", 54, "vx9t_stin_layr_bak_ch_pan.png"}, "Pan/Balance",
              {{"dialPanL", "dialPanR"}, "kInputPan/kChannelPan", "vx9t_stin_layr_knb_center_71plusdisabled.png"},
              {"labPanL", "labPanR"});
-    rows.faderSection({"Fader", 259, "vx9t_stin_layr_bak_stin_rest.png"},
-                      {
-                          .selectKeys = {"onofSelectL", "onofSelectR"},
-                          .onKey = "onofIn",
-                          .fader = "fadFader",
-                          .level = "labVol",
-                          .cueKey = "onofCue",
-                          .nameEditors = {"edNameL", "edNameR"},
-                          .meters = {"metL", "metR"},
-                          .nameElement = "kNameInputChannel",
-                          .meterPoint = "kMeterInputRaw",
-                          .capImage = "vx9t_stin_mstr_fdr_level.png",
-                          .groups = kInputGroupLamps,
-                          .selectOffset = Channels::kStereoInputs.first,
-                          .openerOffset = 0,
-                          .faderHeight = 184,
-                          .nameColours = {.text = Theme::kGreen},
-                      });
+    addPairFaderSection(rows, {.background = "vx9t_stin_layr_bak_stin_rest.png",
+                               .capImage = "vx9t_stin_mstr_fdr_level.png",
+                               .selectOffset = Channels::kStereoInputs.first,
+                               .nameColour = Theme::kGreen});
 }

@@ -61,3 +61,27 @@ void TInputStrip::addMixSends(StripBuilder& rows, const char* background, int ma
                                                                  .headerHeight = kHeaderHeight,
                                                                  .margin = margin});
 }
+
+void TInputStrip::addPairFaderSection(StripBuilder& rows, const PairFader& fader)
+{
+    constexpr int kHeight = 259;
+    constexpr int kFaderHeight = 184;
+    const StripBuilder::FaderSection section{
+        .selectKeys = {"onofSelectL", "onofSelectR"},
+        .onKey = "onofIn",
+        .fader = "fadFader",
+        .level = "labVol",
+        .cueKey = "onofCue",
+        .nameEditors = {"edNameL", "edNameR"},
+        .meters = {"metL", "metR"},
+        .nameElement = "kNameInputChannel",
+        .meterPoint = "kMeterInputRaw",
+        .capImage = fader.capImage,
+        .groups = kInputGroupLamps,
+        .selectOffset = fader.selectOffset,
+        .openerOffset = 0,
+        .faderHeight = kFaderHeight,
+        .nameColours = {.text = fader.nameColour},
+    };
+    rows.faderSection({"Fader", kHeight, fader.background}, section);
+}

@@ -25,6 +25,17 @@ protected:
     /// The 24 sends to the MIX buses, whose bars start at `margin`.
     void addMixSends(StripBuilder& rows, const char* background, int margin);
 
+    /// What tells the fader sections of stereo inputs and effect returns apart.
+    struct PairFader {
+        const char* background;
+        const char* capImage;
+        /// The overall number of the first channel of this kind.
+        unsigned selectOffset;
+        QColor nameColour;
+    };
+    /// The last row of a strip with a left and a right side, each with its own select key, name and meter.
+    static void addPairFaderSection(StripBuilder& rows, const PairFader& fader);
+
     std::vector<CPopup*> m_sources;
 
 private:
