@@ -62,7 +62,7 @@ QWidget* GroupAssignForm::buildPage()
     layout->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     layout->setSpacing(kPageSpacing);
     const Form::Builder images(kGroupImagePrefix);
-    auto addPicture = [&](const char* name, const char* image) {
+    auto addPicture = [&](const QString& name, const QString& image) {
         auto* picture = Form::add<QLabel>(page, name, {});
         picture->setPixmap(images.loadImage(image));
         picture->setMinimumWidth(0);
@@ -73,9 +73,9 @@ QWidget* GroupAssignForm::buildPage()
 
     // In the order of the designed form, which its tab order follows.
     m_output = addSection(page, GroupSide::Output);
-    QLabel* inputLogo = addPicture(m_row.input.logo, m_row.input.logoImage);
+    QLabel* inputLogo = addPicture(m_row.input.named("_display"), m_row.input.named("_logo"));
     m_input = addSection(page, GroupSide::Input);
-    QLabel* outputLogo = addPicture(m_row.output.logo, m_row.output.logoImage);
+    QLabel* outputLogo = addPicture(m_row.output.named("_display"), m_row.output.named("_logo"));
     QLabel* split = addPicture(m_row.split, "dcag_split_bak");
     split->setScaledContents(true);
     // As wide as the page, whatever its width.

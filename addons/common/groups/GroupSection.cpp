@@ -27,7 +27,7 @@ const GroupSectionRow& rowOf(const GroupWindowRow& window, GroupSide side)
 }
 
 /// A frame that shows a picture and takes its size.
-QLabel* addPicture(QWidget* parent, const char* name, const char* image, QPoint place = {})
+QLabel* addPicture(QWidget* parent, const QString& name, const QString& image, QPoint place = {})
 {
     auto* picture = Form::add<QLabel>(parent, name, {});
     picture->setPixmap(kImages.loadImage(image));
@@ -38,7 +38,7 @@ QLabel* addPicture(QWidget* parent, const char* name, const char* image, QPoint 
 CGrid* addGrid(QWidget* frame, const GroupWindowRow& window, const GroupSectionRow& row)
 {
     auto* grid = new CGrid(frame);
-    grid->setObjectName(row.grid);
+    grid->setObjectName(row.named("_cGrid"));
     grid->setFocusPolicy(Qt::ClickFocus);
     grid->setBallImg(kImages.loadImage(window.ballImage));
     grid->setHorCount(row.rows);
@@ -53,11 +53,13 @@ CGrid* addGrid(QWidget* frame, const GroupWindowRow& window, const GroupSectionR
 QFrame* addGridFrame(QWidget* page, const GroupWindowRow& window, GroupSide side, CGrid*& grid)
 {
     const GroupSectionRow& row = rowOf(window, side);
-    auto* frame = Form::add<QFrame>(page, row.gridFrame, {});
+    auto* frame = Form::add<QFrame>(page, row.named("_grid"), {});
+    const QString header = row.named("_label");
+    const QString headerImage = row.named("_hor_bak");
     if (side == GroupSide::Input)
-        kImages.addStateDisplay(frame, row.header, {}, row.headerImage, kHeaderStates, kPairModeAddress);
+        kImages.addStateDisplay(frame, header, {}, headerImage, kHeaderStates, kPairModeAddress);
     else
-        addPicture(frame, row.header, row.headerImage);
+        addPicture(frame, header, headerImage);
     grid = addGrid(frame, window, row);
     QWidget* bottom = window.bottomStrip(frame, side);
     bottom->move(0, grid->geometry().bottom() + 1);
@@ -78,7 +80,7 @@ CButtonGroup* addClearButtons(QFrame* clearFrame, const GroupSectionRow& row)
         // Centred on the row's cells.
         const QPoint place(kClearButtonX, rowY(index) - (kClearButton.height() - kCellSize) / 2);
         auto* button = new COnOffButton(group);
-        button->setObjectName(QString(row.clearButton).arg(index + 1));
+        button->setObjectName(row.named("_clear%1").arg(index + 1));
         kImages.dressButton(button, "dcamute_psw_clear", kClearImageRows);
         button->setGeometry({place, kClearButton});
         button->setUndoEnable(false);
@@ -98,7 +100,7 @@ GroupSection buildGroupSection(QWidget* page, const GroupWindowRow& window, Grou
     section.layout->setSpacing(0);
     section.layout->setContentsMargins({});
 
-    QLabel* rowHeads = addPicture(page, row.rowHeadFrame, row.rowHeadImage);
+    QLabel* rowHeads = addPicture(page, row.named("_group"), row.rowHeadImage);
     window.rowHeads(rowHeads, side);
     section.gridFrame = addGridFrame(page, window, side, section.grid);
     section.clearFrame = Form::add<QFrame>(page, row.clearFrame, {});

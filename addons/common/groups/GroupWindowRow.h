@@ -2,6 +2,8 @@
 
 #include "addons/common/Channels.h"
 
+#include <QString>
+
 #include <array>
 
 class QWidget;
@@ -44,30 +46,26 @@ inline constexpr char kGroupImagePrefix[] = "vx9t_dcamga_";
 
 /// One of the two sections of a group window: its object names, images and grid.
 struct GroupSectionRow {
-    const char* logo;
-    const char* logoImage;
-    const char* rowHeadFrame;
+    /// What the names of the section's logo, row heads, grid frame, header, grid and clear buttons start with, such
+    /// as "dcag_in"; `named` adds what tells them apart.
+    const char* stem;
     const char* rowHeadImage;
-    const char* gridFrame;
-    const char* header;
-    const char* headerImage;
-    const char* grid;
     const char* address;
-    int rows;
     int columns;
+    int rows = GroupMetrics::kGroups;
     /// The group of the first row, counted from 1.
-    int groupStart;
+    int groupStart = 1;
     const char* rightLine;
     const char* rightLineImage;
     const char* clearFrame;
     const char* clearGroup;
     const char* clearImage;
-    /// With "%1" for the number from 1.
-    const char* clearButton;
     /// The first clear button is a push button; all others latch.
     bool firstClearPushes = false;
     /// Of the output section only.
     const char* filler = nullptr;
+
+    QString named(const char* suffix) const { return stem + QString(suffix); }
 };
 
 /// Fills a section's row-head frame, whose rows begin at GroupMetrics::rowY(0).
