@@ -234,6 +234,33 @@ TEST_F(GroupWindows, ADcaNameIsEditedInEitherSectionAndHoldsFourCharacters)
     EXPECT_EQ(output.text(), "KEYS");
 }
 
+struct SectionCase {
+    Window window;
+    const char* stem;
+    int rows;
+};
+
+constexpr SectionCase kSections[] = {
+    {Window::DCA, "dcag_in", 8},
+    {Window::DCA, "dcag_out", 2},
+    {Window::Mute, "mutg_in", 8},
+    {Window::Mute, "mutg_out", 8},
+};
+
+TEST_F(GroupWindows, EachSectionNamesItsPartsAfterItsStemAndHasAClearButtonARow)
+{
+    for (const SectionCase& section : kSections) {
+        openWindow(section.window);
+        const QString stem = section.stem;
+        for (const char* part : {"_display", "_group", "_grid", "_label", "_cGrid", "_clear1"})
+            EXPECT_EQ(m_window->findChildren<QWidget*>(stem + part).size(), 1) << qPrintable(stem + part);
+        EXPECT_TRUE(m_window->findChild<QWidget*>(stem + QString("_clear%1").arg(section.rows)));
+        EXPECT_FALSE(m_window->findChild<QWidget*>(stem + QString("_clear%1").arg(section.rows + 1)));
+        m_window->close();
+        ASSERT_TRUE(waitUntil([this] { return !m_window; }));
+    }
+}
+
 TEST_F(GroupWindows, TheArrowKeysWalkTheInputGridAndItsViewFollows)
 {
     openWindow(Window::DCA);
