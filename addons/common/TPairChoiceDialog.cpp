@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* kChoiceNames[] = {"left2right_button", "right2left_button", "resetBoth_button"};
 constexpr QSize kSmallestSize{287, 137};
+constexpr char kFirstToSecond[] = QT_TR_NOOP("%1 -> %2");
+constexpr char kSecondToFirst[] = QT_TR_NOOP("%2 -> %1");
 
 } // namespace
 
@@ -24,13 +26,24 @@ TPairChoiceDialog::TPairChoiceDialog(QWidget* parent, const char* name, const Fo
     fixSize(kSmallestSize);
 }
 
+void TPairChoiceDialog::showPair(const QString& first, const QString& second)
+{
+    left2right_button->setText(translated(kFirstToSecond).arg(first, second));
+    right2left_button->setText(translated(kSecondToFirst).arg(first, second));
+    resetChoice();
+}
+
 void TPairChoiceDialog::languageChange()
 {
-    const auto tr = [this](const char* text) { return QCoreApplication::translate(m_form.objectName, text); };
-    setWindowTitle(tr(m_form.caption));
-    group()->setTitle(tr(m_form.question));
-    left2right_button->setText(tr("%1 -> %2"));
-    right2left_button->setText(tr("%2 -> %1"));
-    resetBoth_button->setText(tr("Reset Both"));
-    cancel_button->setText(tr("Cancel"));
+    setWindowTitle(translated(m_form.caption));
+    group()->setTitle(translated(m_form.question));
+    left2right_button->setText(translated(kFirstToSecond));
+    right2left_button->setText(translated(kSecondToFirst));
+    resetBoth_button->setText(translated("Reset Both"));
+    cancel_button->setText(translated("Cancel"));
+}
+
+QString TPairChoiceDialog::translated(const char* text) const
+{
+    return QCoreApplication::translate(m_form.objectName, text);
 }

@@ -2,8 +2,7 @@
 
 #include "addons/common/TChoiceDialog.h"
 
-/// A question about a pair: copy the first to the second, the second to the first, or reset both. The two copy buttons
-/// read "%1 -> %2" and "%2 -> %1" until the dialog's run fills in the names of the pair.
+/// A question about a pair: copy the first to the second, the second to the first, or reset both.
 class TPairChoiceDialog : public TChoiceDialog {
     Q_OBJECT
 
@@ -30,11 +29,17 @@ protected:
 
     TPairChoiceDialog(QWidget* parent, const char* name, const Form& form);
 
+    /// Names the pair on the copy buttons and forgets the last choice, for every run: the host may hand out a dialog
+    /// that has run before and waits for its deletion.
+    void showPair(const QString& first, const QString& second);
+
     QPushButton* left2right_button;
     QPushButton* right2left_button;
     QPushButton* resetBoth_button;
     QPushButton* cancel_button;
 
 private:
+    QString translated(const char* text) const;
+
     const Form m_form;
 };

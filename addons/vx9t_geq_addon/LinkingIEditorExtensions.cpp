@@ -4,7 +4,6 @@
 #include "utilities/Questions.h"
 
 #include <QPointer>
-#include <QPushButton>
 
 namespace {
 
@@ -38,8 +37,7 @@ void LinkingIEditorExtensions::run(int16_t unit)
     const int pair = (first + 2) / 2;
     const QString firstName = tr("GEQ%1").arg(first + 1);
     const QString secondName = tr("GEQ%1").arg(second + 1);
-    left2right_button->setText(left2right_button->text().arg(firstName, secondName));
-    right2left_button->setText(right2left_button->text().arg(firstName, secondName));
+    showPair(firstName, secondName);
 
     const QPointer alive(this);
     const QPointer firstLink(new CSimpleNotifier(this));

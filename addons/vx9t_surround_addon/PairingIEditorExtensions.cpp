@@ -4,8 +4,6 @@
 #include "memapi/IMemAPI.h"
 #include "utilities/Questions.h"
 
-#include <QPushButton>
-
 #include <memory>
 
 namespace {
@@ -51,10 +49,7 @@ void PairingIEditorExtensions::run(int16_t channel)
     const int a = channel - channel % 2;
     const QString nameA = nameOf(a, pairedNumbering);
     const QString nameB = nameOf(a + 1, pairedNumbering);
-    // The host may hand out a dialog that has run before and waits for its deletion.
-    left2right_button->setText(tr("%1 -> %2").arg(nameA, nameB));
-    right2left_button->setText(tr("%2 -> %1").arg(nameA, nameB));
-    resetChoice();
+    showPair(nameA, nameB);
 
     const std::unique_ptr asked = pairFlag(memory, m_address, channel);
     const std::unique_ptr partner = pairFlag(memory, m_address, channel % 2 ? channel - 1 : channel + 1);

@@ -1,3 +1,5 @@
+#include "addons/common/HandOver.h"
+#include "addons/vx9t_geq_addon/GEQEntries.h"
 #include "tests/geq/GEQTest.h"
 
 #include <QPushButton>
@@ -103,6 +105,31 @@ TEST_F(GEQLinkTest, CancellingOrClosingTheWindowMeanwhileWritesNothing)
     click("link_button");
     EXPECT_EQ(links(4), std::pair(3, 3));
     EXPECT_TRUE(editors().isEmpty());
+}
+
+TEST_F(GEQLinkTest, ADialogHandedOutAgainBeforeItIsGoneNamesItsNewPair)
+{
+    DialogAnswers user;
+    QList<QDialog*> dialogs;
+    QStringList labels;
+    const auto cancel = [&](QDialog& dialog) {
+        dialogs << &dialog;
+        for (const char* name : {"left2right_button", "right2left_button"})
+            labels << dialog.findChild<QPushButton*>(name)->text();
+        press("cancel_button")(dialog);
+    };
+    user.then(cancel).then(cancel);
+    // Within one turn of the event loop, which has not yet deleted the first run's dialog.
+    bool done = false;
+    QTimer::singleShot(0, [&] {
+        for (const int unit : {0, 3})
+            HandOver::execute(services(), AddOnIds::kGEQAddOn, GEQEntries::kLinking, {{"channel", unit}}, nullptr);
+        done = true;
+    });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    ASSERT_EQ(dialogs.size(), 2);
+    EXPECT_EQ(dialogs[0], dialogs[1]);
+    EXPECT_EQ(labels, QStringList({"GEQ1 -> GEQ2", "GEQ2 -> GEQ1", "GEQ3 -> GEQ4", "GEQ4 -> GEQ3"}));
 }
 
 } // namespace
