@@ -29,16 +29,6 @@ const MeterPageRow kPage{
     .titlePlace = {59, 27},
 };
 
-class inputGRMeterIEditorExtensions final : public TMeterPage {
-public:
-    using TMeterPage::TMeterPage;
-};
-
-class inputGRMeterAddOn : public TMeterPageAddOn<inputGRMeterIEditorExtensions> {
-public:
-    inputGRMeterAddOn() : TMeterPageAddOn("inputGRMeterAddOn", AddOnIds::kInputGRMeterAddOn, kEntries, kPage) {}
-};
-
 } // namespace
 
-VX9T_ADD_ON(inputGRMeterAddOn)
+VX9T_METER_PAGE_ADD_ON(inputGRMeterAddOn, inputGRMeterIEditorExtensions, AddOnIds::kInputGRMeterAddOn, kEntries, kPage)

@@ -35,16 +35,6 @@ const MeterPageRow kPage{
     .popups = kPopups,
 };
 
-class inputMeterIEditorExtensions final : public TMeterPage {
-public:
-    using TMeterPage::TMeterPage;
-};
-
-class inputMeterAddOn : public TMeterPageAddOn<inputMeterIEditorExtensions> {
-public:
-    inputMeterAddOn() : TMeterPageAddOn("inputMeterAddOn", AddOnIds::kInputMeterAddOn, kEntries, kPage) {}
-};
-
 } // namespace
 
-VX9T_ADD_ON(inputMeterAddOn)
+VX9T_METER_PAGE_ADD_ON(inputMeterAddOn, inputMeterIEditorExtensions, AddOnIds::kInputMeterAddOn, kEntries, kPage)

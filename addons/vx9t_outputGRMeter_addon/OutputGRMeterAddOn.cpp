@@ -25,16 +25,7 @@ const MeterPageRow kPage{
     .pairs = kPairs,
 };
 
-class outputGRMeterIEditorExtensions final : public TMeterPage {
-public:
-    using TMeterPage::TMeterPage;
-};
-
-class outputGRMeterAddOn : public TMeterPageAddOn<outputGRMeterIEditorExtensions> {
-public:
-    outputGRMeterAddOn() : TMeterPageAddOn("outputGRMeterAddOn", AddOnIds::kOutputGRMeterAddOn, kEntries, kPage) {}
-};
-
 } // namespace
 
-VX9T_ADD_ON(outputGRMeterAddOn)
+VX9T_METER_PAGE_ADD_ON(outputGRMeterAddOn, outputGRMeterIEditorExtensions, AddOnIds::kOutputGRMeterAddOn, kEntries,
+                       kPage)

@@ -40,16 +40,6 @@ const MeterPageRow kPage{
     .popups = kPopups,
 };
 
-class outputMeterIEditorExtensions final : public TMeterPage {
-public:
-    using TMeterPage::TMeterPage;
-};
-
-class outputMeterAddOn : public TMeterPageAddOn<outputMeterIEditorExtensions> {
-public:
-    outputMeterAddOn() : TMeterPageAddOn("outputMeterAddOn", AddOnIds::kOutputMeterAddOn, kEntries, kPage) {}
-};
-
 } // namespace
 
-VX9T_ADD_ON(outputMeterAddOn)
+VX9T_METER_PAGE_ADD_ON(outputMeterAddOn, outputMeterIEditorExtensions, AddOnIds::kOutputMeterAddOn, kEntries, kPage)

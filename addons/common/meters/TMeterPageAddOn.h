@@ -31,3 +31,18 @@ protected:
 private:
     const MeterPageRow& m_row;
 };
+
+/// Defines the window class and the add-on class of one meter page, and the library's factory. Saved layouts and
+/// openers know the page by these names and the identifier.
+#define VX9T_METER_PAGE_ADD_ON(AddOn, Window, id, entries, row)                                                        \
+    namespace {                                                                                                        \
+    class Window final : public TMeterPage {                                                                           \
+    public:                                                                                                            \
+        using TMeterPage::TMeterPage;                                                                                  \
+    };                                                                                                                 \
+    class AddOn : public TMeterPageAddOn<Window> {                                                                     \
+    public:                                                                                                            \
+        AddOn() : TMeterPageAddOn(#AddOn, id, entries, row) {}                                                         \
+    };                                                                                                                 \
+    }                                                                                                                  \
+    VX9T_ADD_ON(AddOn)
