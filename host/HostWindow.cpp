@@ -34,7 +34,7 @@ void waitUntilOnScreen(const QWindow& window)
 
 HostWindow::HostWindow(EditorSession& editor)
     : m_editor(editor), m_show(editor, this), m_page(new QWidget(this)), m_statusIcon(new QLabel(this)),
-      m_statusText(new QLabel(this))
+      m_statusText(new QLabel(this)), m_windowWatch(*m_page)
 {
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins({});
@@ -48,6 +48,10 @@ HostWindow::HostWindow(EditorSession& editor)
     m_page->installEventFilter(this);
     m_poll.callOnTimeout(this, &HostWindow::showState);
     m_poll.start(kPollIntervalMs);
+    connect(&m_windowWatch, &EditorWindowWatch::mayHaveChanged, this, [this] {
+        m_show.checkLayout();
+        showState();
+    });
     showState();
 }
 
@@ -64,6 +68,7 @@ void HostWindow::start(const QString& path)
     if (!path.isEmpty())
         m_show.open(path);
     m_editor.showPage(m_page, m_page->size());
+    m_show.checkLayout();
     showState();
 }
 
@@ -102,9 +107,11 @@ QLayout* HostWindow::createStatusLine()
 
 void HostWindow::showState()
 {
-    // Doubled, Qt's place for the modified mark stands for itself.
+    // Doubled, Qt's place for the modified mark stands for itself. Qt leaves a title that is the same as it was, but
+    // writes the window system's title on every setWindowModified().
     setWindowTitle(tr("%1[*] - VX9T Editor").arg(m_show.displayName().replace("[*]", "[*][*]")));
-    setWindowModified(m_show.isModifiedLately());
+    if (const bool modified = m_show.isModifiedWhenChecked(); modified != isWindowModified())
+        setWindowModified(modified);
 
     const bool attached = m_editor.site().ports().isAttached();
     if (std::exchange(m_shownAsAttached, attached) != attached) {

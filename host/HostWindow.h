@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/EditorWindowWatch.h"
 #include "host/ShowFile.h"
 
 #include <QTimer>
@@ -39,6 +40,7 @@ private:
     QLabel* m_statusIcon;
     QLabel* m_statusText;
     std::optional<bool> m_shownAsAttached;
-    /// The editor tells its host of no change, so the host asks.
+    /// The editor tells its host of no change to its document, so the host asks.
     QTimer m_poll;
+    EditorWindowWatch m_windowWatch;
 };

@@ -26,9 +26,9 @@ bool ShowFile::isModified() const
     return m_writeUnconfirmed || m_editor.isDirty() || m_layout.changed();
 }
 
-bool ShowFile::isModifiedLately()
+bool ShowFile::isModifiedWhenChecked() const
 {
-    return m_writeUnconfirmed || m_editor.isDirty() || m_layout.changedLately();
+    return m_writeUnconfirmed || m_editor.isDirty() || m_layout.changedWhenChecked();
 }
 
 QString ShowFile::displayName()

@@ -25,8 +25,9 @@ public:
     bool mayDiscard();
 
     bool isModified() const;
-    /// For the modified mark, which may show a change of the windows a second late.
-    bool isModifiedLately();
+    /// For the modified mark: the windows count as they were at the last checkLayout().
+    bool isModifiedWhenChecked() const;
+    void checkLayout() { m_layout.check(); }
     QString displayName();
 
 private:

@@ -5,10 +5,6 @@
 
 #include <QDataStream>
 
-namespace {
-constexpr int kReadingAgeMs = 1000;
-}
-
 ShowLayout::ShowLayout(HostSite& site) : m_site(site)
 {
     m_site.onWindowsReopened([this] {
@@ -25,7 +21,7 @@ ShowLayout::~ShowLayout()
 void ShowLayout::awaitReopen()
 {
     m_awaitingReopen = true;
-    m_sinceReading.invalidate();
+    m_changedWhenChecked = false;
 }
 
 void ShowLayout::keep()
@@ -33,22 +29,12 @@ void ShowLayout::keep()
     if (m_awaitingReopen)
         return;
     m_kept = current();
-    m_changedWhenRead = false;
-    m_sinceReading.start();
+    m_changedWhenChecked = false;
 }
 
 bool ShowLayout::changed() const
 {
     return !m_awaitingReopen && current() != m_kept;
-}
-
-bool ShowLayout::changedLately()
-{
-    if (!m_sinceReading.isValid() || m_sinceReading.hasExpired(kReadingAgeMs)) {
-        m_changedWhenRead = changed();
-        m_sinceReading.start();
-    }
-    return m_changedWhenRead;
 }
 
 QByteArray ShowLayout::current() const

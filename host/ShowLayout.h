@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QElapsedTimer>
 
 class HostSite;
 
@@ -19,9 +18,10 @@ public:
     /// The windows as they are now are the saved ones.
     void keep();
     bool changed() const;
-    /// As changed(), but up to a second old. Read five times a second, the layout would cost an idle editor more than
-    /// all the rest of its work.
-    bool changedLately();
+    /// Reads the windows afresh for changedWhenChecked(). Call it when they may have changed: read five times a
+    /// second, the layout would cost an idle editor more than all the rest of its work.
+    void check() { m_changedWhenChecked = changed(); }
+    bool changedWhenChecked() const { return m_changedWhenChecked; }
 
 private:
     QByteArray current() const;
@@ -30,6 +30,5 @@ private:
     /// The first windows of the program are opened as a show's are.
     bool m_awaitingReopen = true;
     QByteArray m_kept;
-    QElapsedTimer m_sinceReading;
-    bool m_changedWhenRead = false;
+    bool m_changedWhenChecked = false;
 };

@@ -155,3 +155,50 @@ TEST_F(Workspace, MovingFoldingOrClosingAWindowAfterASaveMarksTheShow)
     user.click(QMessageBox::Cancel);
     EXPECT_FALSE(window().close());
 }
+
+TEST_F(Workspace, TheMarkFollowsAWindowThatIsDraggedAwayAndBack)
+{
+    QMdiSubWindow& frame = frameOf(strips("ST IN"));
+    DialogAnswers user;
+    user.chooseFile(m_folder.filePath("show.vx9t"));
+    choose("File/Save");
+    const QPoint title{frame.width() / 2, frame.style()->pixelMetric(QStyle::PM_TitleBarHeight) / 2};
+    const QPoint by{60, 40};
+
+    dragBy(frame, title, by);
+    EXPECT_TRUE(waitUntil([this] { return window().isWindowModified(); }));
+    dragBy(frame, title, -by);
+    EXPECT_TRUE(waitUntil([this] { return !window().isWindowModified(); }));
+}
+
+/// Counts the changes of a window's title, icon text and modified mark, each of which the window system is told.
+class TitleWrites : public QObject {
+public:
+    explicit TitleWrites(QWidget& window) { window.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        count += type == QEvent::WindowTitleChange || type == QEvent::IconTextChange || type == QEvent::ModifiedChange;
+        return false;
+    }
+};
+
+TEST_F(Workspace, AnIdleProgramWritesNoTitleWhetherTheShowIsMarkedOrNot)
+{
+    // Longer than several turns of everything that the program does by the clock.
+    constexpr int kStretchMs = 1500;
+    for (const bool moved : {false, true}) {
+        if (moved) {
+            QMdiSubWindow& frame = frameOf(strips("ST IN"));
+            frame.move(frame.pos() + QPoint(40, 30));
+            ASSERT_TRUE(waitUntil([this] { return window().isWindowModified(); }));
+        }
+        settle();
+        const TitleWrites writes(window());
+        QTest::qWait(kStretchMs);
+        EXPECT_EQ(writes.count, 0) << "moved: " << moved;
+    }
+}
