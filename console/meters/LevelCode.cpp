@@ -1,6 +1,7 @@
 #include "console/meters/LevelCode.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -11,6 +12,23 @@ namespace {
 constexpr double kFullScaleAmplitude = 1 << 24;
 constexpr int kMantissaBits = 8;
 constexpr int kMantissaSteps = 1 << kMantissaBits;
+
+constexpr double kDbPerDecade = 20;
+
+/// The level in dB at which each code from 1 up begins. The meters of all channels are read twenty times a second, so
+/// the code is looked up rather than worked out with a power of ten.
+const std::array<double, kFullScaleCode>& codeThresholds()
+{
+    static const std::array<double, kFullScaleCode> thresholds = [] {
+        std::array<double, kFullScaleCode> db{};
+        for (int code = 1; code <= kFullScaleCode; ++code) {
+            const double amplitude = std::ldexp(kMantissaSteps + code % kMantissaSteps, code / kMantissaSteps);
+            db[code - 1] = kDbPerDecade * std::log10(amplitude / kFullScaleAmplitude);
+        }
+        return db;
+    }();
+    return thresholds;
+}
 
 std::vector<uint16_t> stepsUpToFullScale(int entries, int stepDb)
 {
@@ -24,12 +42,8 @@ std::vector<uint16_t> stepsUpToFullScale(int entries, int stepDb)
 
 int levelCode(double db)
 {
-    const double amplitude = kFullScaleAmplitude * std::pow(10.0, std::min(db, 0.0) / 20);
-    if (amplitude < kMantissaSteps)
-        return 0;
-    const int exponent = std::ilogb(amplitude) - kMantissaBits;
-    const int mantissa = int(std::ldexp(amplitude, -exponent)) - kMantissaSteps;
-    return std::min(exponent * kMantissaSteps + mantissa, kFullScaleCode);
+    const std::array<double, kFullScaleCode>& thresholds = codeThresholds();
+    return int(std::ranges::upper_bound(thresholds, db) - thresholds.begin());
 }
 
 std::span<const uint16_t> meterTable(int tableId)

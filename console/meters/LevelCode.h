@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Export.h"
+
 #include <cstdint>
 #include <span>
 
@@ -10,7 +12,7 @@ inline constexpr int kFullScaleCode = 4095;
 inline constexpr int kOverCode = 8191;
 
 /// A level or gain as the meters are sent it: a floating-point number with 4 bits of exponent and 8 of mantissa.
-int levelCode(double db);
+VX9T_EXPORT int levelCode(double db);
 
 /// The ascending codes at which the segments of a meter light. Empty for an unknown id. Valid for ever.
 std::span<const uint16_t> meterTable(int tableId);

@@ -23,6 +23,15 @@ struct ChannelLevels {
     double postOn = 0;
 };
 
+/// By squaring, as std::pow would cost the readings of every meter twenty times a second.
+double power24(double x)
+{
+    const double x2 = x * x;
+    const double x4 = x2 * x2;
+    const double x8 = x4 * x4;
+    return x8 * x8 * x8;
+}
+
 /// Phrases with short rests between them, and a decaying beat on top: from about -55 to -4 dB.
 double programmeDb(int voice, double seconds)
 {
@@ -34,7 +43,7 @@ double programmeDb(int voice, double seconds)
     // Multiples of an irrational number never repeat, so no two voices share their tempo or phase.
     const double character = std::fmod((voice + 1) * std::numbers::phi, 1.0);
     const double beats = (seconds + 60 * character) * (1.4 + character);
-    const double rest = std::pow(std::sin(beats * std::numbers::pi / 12), 24);
+    const double rest = power24(std::sin(beats * std::numbers::pi / 12));
     const double swell = (1 + std::sin(beats * 0.83)) / 2;
     return kLoudestDb - kRestDepthDb * rest - kBeatDecayDb * std::fmod(beats, 1.0) - kSwellDb * swell;
 }

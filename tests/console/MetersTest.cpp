@@ -1,5 +1,6 @@
 #include "tests/support/Meters.h"
 
+#include "console/meters/LevelCode.h"
 #include "tests/console/Listener.h"
 
 #include <QSignalSpy>
@@ -148,6 +149,31 @@ TEST_F(ConsoleMeters, TablesRiseInEqualStepsToFullScale)
     EXPECT_EQ(table(1110)[18 - 3], 3840);
     EXPECT_EQ(table(1120)[10 - 5], 3225);
     EXPECT_THAT(table(5), IsEmpty());
+}
+
+TEST(LevelCodes, AreTheAmplitudeAsAFloatOfFourBitsOfExponentAndEightOfMantissa)
+{
+    constexpr double kFullScale = 1 << 24;
+    constexpr int kMantissaSteps = 256;
+    // The amplitude at which a code begins.
+    const auto start = [](int code) {
+        return std::ldexp(kMantissaSteps + code % kMantissaSteps, code / kMantissaSteps);
+    };
+    // Off the whole dB, so that no level lies on a code's start, and fine enough to meet every code.
+    constexpr double kLowestDb = -140.0009;
+    constexpr double kStepDb = 1.0 / 512;
+    constexpr double kOverDb = 6;
+    std::set<int> met;
+    for (double db = kLowestDb; db < kOverDb; db += kStepDb) {
+        const int code = Console::levelCode(db);
+        const double amplitude = kFullScale * std::pow(10.0, std::min(db, 0.0) / 20);
+        met.insert(code);
+        ASSERT_TRUE(code == 0 ? amplitude < start(1) : amplitude >= start(code)) << db;
+        ASSERT_TRUE(code == Console::kFullScaleCode || amplitude < start(code + 1)) << db;
+    }
+    EXPECT_EQ(*met.rbegin(), Console::kFullScaleCode);
+    EXPECT_EQ(met.size(), size_t(Console::kFullScaleCode + 1));
+    EXPECT_EQ(Console::levelCode(-std::numeric_limits<double>::infinity()), 0);
 }
 
 } // namespace
