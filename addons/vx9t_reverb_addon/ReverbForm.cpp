@@ -17,7 +17,8 @@ constexpr char kImagePrefix[] = "vx9t_revb_";
 constexpr QPoint kGridPlace{13, 28};
 constexpr int kZooms = 9;
 constexpr QPoint kZoomGroup{305, 5};
-/// The panel slides down over the right margin of the graph, which holds nothing.
+/// The panel slides down over the right margin of the graph, where the tags of long times and high frequencies lie;
+/// the dial button slides it away again.
 constexpr QRect kPanel{425, 28, 92, 380};
 constexpr int kSliderPitch = 38;
 constexpr QRect kFirstSlider{4, 16, 84, 16};
