@@ -1,6 +1,7 @@
 #include "benchmarks/Figure.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -37,11 +38,18 @@ Figure::~Figure()
     if (m_figures.empty())
         return;
     m_state.counters["figure"] = quantileOf(m_figures, m_quantile);
-    m_state.counters["floor"] = quantileOf(m_floors, kMedian);
+    m_state.counters["floor"] = quantileOf(m_floors, m_quantile);
+    m_state.counters["faults"] = m_faults;
 }
 
 void Figure::add(double figure, double floor)
 {
     m_figures.push_back(figure);
     m_floors.push_back(floor);
+}
+
+void Figure::fault(const QString& why)
+{
+    ++m_faults;
+    std::fprintf(stderr, "%s\n", qPrintable(why));
 }

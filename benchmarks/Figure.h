@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,16 +19,19 @@ class Figure {
 public:
     static constexpr double kMedian = 0.5;
 
-    /// The figure is that quantile of its samples. The floor is the median of its own.
+    /// The figure and the floor are that quantile of their samples.
     Figure(benchmark::State& state, const char* unit, double limit, double quantile = kMedian);
     /// Leaves the result in the counters "figure", "floor" and "limit", and the unit in the label.
     ~Figure();
 
     void add(double figure, double floor);
+    /// Fails the line whatever the ratio, and says why on the error output.
+    void fault(const QString& why);
 
 private:
     benchmark::State& m_state;
     const double m_quantile;
     std::vector<double> m_figures;
     std::vector<double> m_floors;
+    int m_faults = 0;
 };

@@ -15,13 +15,16 @@ private:
     const QPixmap m_picture;
 };
 
-/// The places of a widget and of all that are shown inside it.
+/// The places of a widget and of those inside it.
 struct WidgetTree {
-    explicit WidgetTree(const QWidget& root);
-    /// Makes a PlainWidget in each place.
+    enum Widgets { Shown, All };
+
+    explicit WidgetTree(const QWidget& root, Widgets widgets = Shown);
+    /// Makes a PlainWidget in each place, hidden where the original was.
     QWidget* build(QWidget* parent, const QPixmap& picture) const;
 
     QRect geometry;
+    bool hidden = false;
     std::vector<WidgetTree> children;
 };
 

@@ -1,98 +1,117 @@
-// What the editor costs as a process, seen from outside.
+// What the editor costs as a process, seen from outside, beside a floor program that shows as much in bare Qt.
 #include "benchmarks/Figure.h"
+#include "benchmarks/Program.h"
+#include "benchmarks/XServer.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
+#include <QTemporaryFile>
 #include <QThread>
-
-#include <ctime>
 
 namespace {
 
 constexpr double kPortEnumerationMs = 100;
-constexpr int kIdleMs = 3000;
-constexpr double kKilobytesPerMegabyte = 1024;
+constexpr int kIdleMs = 4000;
+/// For the server to draw the first frames, which are no part of idling.
+constexpr int kGraceMs = 1000;
+constexpr double kMsPerSecond = 1000;
+/// The floor's meters must move at least this share of the editor's rate.
+constexpr double kLeastRateShare = 0.9;
+/// Wide enough for all strip windows and meter pages side by side.
+constexpr QSize kWideScreen{7680, 1200};
 
 constexpr const char* kEditor = "bench_editor";
-constexpr const char* kEmptyWindow = "bench_empty_window";
-constexpr const char* kAllWindows = "all-windows";
+constexpr const char* kFloor = "bench_floor";
+constexpr const char* kEveryWindow = "every-window";
 
-/// One of those in programs/, from its first paint on.
-class Program {
-public:
-    explicit Program(const char* name, const QStringList& arguments = {})
-    {
-        const Clock::time_point start = Clock::now();
-        m_process.start(QCoreApplication::applicationDirPath() + '/' + name, arguments);
-        if (!m_process.waitForReadyRead())
-            qFatal("%s does not start: %s", name, m_process.readAllStandardError().constData());
-        m_startMs = millisecondsSince(start);
-    }
-
-    ~Program()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-
-    double startMs() const { return m_startMs; }
-
-    double peakMegabytes() const
-    {
-        QFile file(QStringLiteral("/proc/%1/status").arg(m_process.processId()));
-        file.open(QIODevice::ReadOnly);
-        const QByteArrayList words = file.readAll().simplified().split(' ');
-        const qsizetype peak = words.indexOf("VmHWM:");
-        if (peak < 0)
-            qFatal("The program's memory cannot be read");
-        return words.at(peak + 1).toDouble() / kKilobytesPerMegabyte;
-    }
-
-    /// Of all its threads.
-    double processorMs() const
-    {
-        clockid_t clock{};
-        timespec time{};
-        if (clock_getcpuclockid(pid_t(m_process.processId()), &clock) != 0 || clock_gettime(clock, &time) != 0)
-            qFatal("The program's processor time cannot be read");
-        using namespace std::chrono;
-        return duration<double, std::milli>(seconds(time.tv_sec) + nanoseconds(time.tv_nsec)).count();
-    }
-
-private:
-    QProcess m_process;
-    double m_startMs = 0;
-};
+QStringList floorWidgets(qsizetype count)
+{
+    return {"widgets", QString::number(count)};
+}
 
 void start(benchmark::State& state)
 {
     Figure figure(state, "ms", 3);
+    qsizetype shown = Program(kEditor).number(0);
     for (auto _ : state) {
-        const double floor = Program(kEmptyWindow).startMs() + kPortEnumerationMs;
-        figure.add(Program(kEditor).startMs(), floor);
+        const Program editor(kEditor);
+        shown = editor.number(0);
+        figure.add(editor.startMs() - kPortEnumerationMs, Program(kFloor, floorWidgets(shown)).startMs());
     }
 }
 BENCHMARK(start)->Name("start to first strips")->Iterations(9);
 
 void peakMemory(benchmark::State& state)
 {
-    Figure figure(state, "MB", 3);
-    for (auto _ : state)
-        figure.add(Program(kEditor, {kAllWindows}).peakMegabytes(), Program(kEmptyWindow).peakMegabytes());
-}
-BENCHMARK(peakMemory)->Name("peak memory")->Iterations(3);
-
-void idle(benchmark::State& state)
-{
-    Figure figure(state, "ms", 0.01);
-    const Program editor(kEditor, {kAllWindows});
+    Figure figure(state, "MB", 2);
     for (auto _ : state) {
-        const double before = editor.processorMs();
-        const double elapsed = millisecondsOf([] { QThread::msleep(kIdleMs); });
-        figure.add(editor.processorMs() - before, elapsed);
+        const Program editor(kEditor, {kEveryWindow});
+        const double editorMegabytes = editor.peakMegabytes();
+        figure.add(editorMegabytes, Program(kFloor, floorWidgets(editor.number(1))).peakMegabytes());
     }
 }
-BENCHMARK(idle)->Name("processor time while idle")->Iterations(1);
+BENCHMARK(peakMemory)->Name("peak memory, every window")->Iterations(3);
+
+/// The processor time of a program and of the X server that shows it, over kIdleMs after a grace.
+struct Idling {
+    double processorMs = 0;
+    double elapsedMs = 0;
+    /// Of the meters that the program reports.
+    double paintsPerSecond = 0;
+};
+
+Idling idleTime(Program& program, const XServer& server, bool countsPaints)
+{
+    QThread::msleep(kGraceMs);
+    const auto paints = [&] { return countsPaints ? program.ask().toDouble() : 0.0; };
+    const double paintsBefore = paints();
+    const double before = program.processorMs() + server.processorMs();
+    const double elapsed = millisecondsOf([] { QThread::msleep(kIdleMs); });
+    const double spent = program.processorMs() + server.processorMs() - before;
+    return {spent, elapsed, (paints() - paintsBefore) * kMsPerSecond / elapsed};
+}
+
+void idleWithMeters(benchmark::State& state)
+{
+    Figure figure(state, "ms", 1.5);
+    for (auto _ : state) {
+        const XServer server(kWideScreen);
+        QTemporaryFile places;
+        places.open();
+        Idling editorIdling;
+        {
+            Program editor(kEditor, {"meters"}, server.environment());
+            places.write(editor.report().lines.join('\n'));
+            places.flush();
+            editorIdling = idleTime(editor, server, true);
+        }
+        Program floor(kFloor, {"meters", places.fileName(), QString::number(editorIdling.paintsPerSecond)},
+                      server.environment());
+        const Idling floorIdling = idleTime(floor, server, true);
+        if (floorIdling.paintsPerSecond < kLeastRateShare * editorIdling.paintsPerSecond)
+            figure.fault(QStringLiteral("The floor's meters paint %1 times a second, the editor's %2")
+                             .arg(floorIdling.paintsPerSecond)
+                             .arg(editorIdling.paintsPerSecond));
+        figure.add(editorIdling.processorMs, floorIdling.processorMs);
+    }
+}
+BENCHMARK(idleWithMeters)->Name("idle with moving meters")->Iterations(2);
+
+void idleDetached(benchmark::State& state)
+{
+    Figure figure(state, "ms", 0.001);
+    for (auto _ : state) {
+        const XServer server(kWideScreen);
+        Program editor(kEditor, {"detached"}, server.environment());
+        PropertyWatch watch(server);
+        const Idling idling = idleTime(editor, server, false);
+        QStringList changes = watch.changes();
+        const qsizetype count = changes.size();
+        changes.removeDuplicates();
+        if (count > 0)
+            figure.fault(
+                QStringLiteral("%1 window property changes while idle, of %2").arg(count).arg(changes.join(' ')));
+        figure.add(idling.processorMs, idling.elapsedMs);
+    }
+}
+BENCHMARK(idleDetached)->Name("idle, desk detached")->Iterations(1);
 
 } // namespace

@@ -1,12 +1,21 @@
 #include "benchmarks/Report.h"
 
+#include <QDate>
+
 #include <cstdio>
 
 bool Report::ReportContext(const Context& context)
 {
     const benchmark::CPUInfo& cpu = context.cpu_info;
-    std::printf("%d cores, load %.1f\n", cpu.num_cpus, cpu.load_avg.empty() ? 0.0 : cpu.load_avg.front());
-    std::printf("%-28s %14s %14s %8s %8s\n", "name", "figure", "floor", "ratio", "limit");
+    const double load = cpu.load_avg.empty() ? 0.0 : cpu.load_avg.front();
+    const QByteArray date = QDate::currentDate().toString(Qt::ISODate).toLatin1();
+    if (m_style == Markdown) {
+        std::printf("%s, %d cores, load %.1f\n\n", date.constData(), cpu.num_cpus, load);
+        std::printf("| Figure | Measured | Floor | Ratio | Limit |\n|---|---|---|---|---|\n");
+    } else {
+        std::printf("%s, %d cores, load %.1f\n", date.constData(), cpu.num_cpus, load);
+        std::printf("%-28s %14s %14s %8s %8s\n", "name", "figure", "floor", "ratio", "limit");
+    }
     return true;
 }
 
@@ -18,11 +27,19 @@ void Report::ReportRuns(const std::vector<Run>& runs)
         const double figure = run.counters.at("figure");
         const double floor = run.counters.at("floor");
         const double limit = run.counters.at("limit");
-        const char* unit = run.report_label.c_str();
-        const bool holds = figure / floor <= limit;
+        const auto faults = run.counters.find("faults");
+        const bool faultless = faults == run.counters.end() || faults->second == 0;
+        const bool holds = figure / floor <= limit && faultless;
         m_allHold &= holds;
-        std::printf("%-28s %9.2f %-4s %9.2f %-4s %8.3f %8g%s\n", run.run_name.function_name.c_str(), figure, unit,
-                    floor, unit, figure / floor, limit, holds ? "" : "  MISSED");
+        const char* name = run.run_name.function_name.c_str();
+        const char* unit = run.report_label.c_str();
+        const char* verdict = holds ? "" : faultless ? "  MISSED" : "  MISSED, see above";
+        if (m_style == Markdown)
+            std::printf("| %s | %.2f %s | %.2f %s | %.3f | %g%s |\n", name, figure, unit, floor, unit, figure / floor,
+                        limit, verdict);
+        else
+            std::printf("%-28s %9.2f %-4s %9.2f %-4s %8.3f %8g%s\n", name, figure, unit, floor, unit, figure / floor,
+                        limit, verdict);
         std::fflush(stdout);
     }
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QThread>
 
 namespace {
@@ -33,20 +34,44 @@ RunningEditor::~RunningEditor()
     EditorSession::waitForDisposal();
 }
 
-QWidget& RunningEditor::open(const char* name)
+void RunningEditor::choose(const char* item)
 {
     const auto items = m_window->findChildren<QAction*>();
-    const auto item = std::ranges::find(items, name, &QAction::text);
-    if (item == items.end())
-        qFatal("No menu has the item %s", name);
-    (*item)->trigger();
+    const auto found = std::ranges::find(items, item, &QAction::text);
+    if (found == items.end())
+        qFatal("No menu has the item %s", item);
+    (*found)->trigger();
     settle();
+}
+
+QWidget& RunningEditor::open(const char* name)
+{
+    choose(name);
 
     QWidget* editor = nullptr;
     m_session->site().editorServices()->GetActiveEditorWindow(&editor);
     if (!editor)
         qFatal("%s does not open", name);
     return *editor;
+}
+
+QList<QAction*> RunningEditor::windowsMenuItems()
+{
+    const auto menus = m_window->findChildren<QMenu*>();
+    const auto windows = std::ranges::find(menus, QString("&Windows"), &QMenu::title);
+    if (windows == menus.end())
+        qFatal("There is no Windows menu");
+    QList<QAction*> items;
+    const std::function<void(const QMenu&)> collect = [&](const QMenu& menu) {
+        for (QAction* item : menu.actions()) {
+            if (item->menu())
+                collect(*item->menu());
+            else if (!item->isSeparator())
+                items << item;
+        }
+    };
+    collect(**windows);
+    return items;
 }
 
 QWidget& RunningEditor::open(const QUuid& addOnId)

@@ -23,8 +23,12 @@ public:
     SimulatedDesk& desk() { return m_session->site().ports().desk(); }
     QWidget& window() { return *m_window; }
 
+    /// Triggers the first menu item of that text and waits until all it changed has been painted.
+    void choose(const char* item);
     /// Returns when the window has been painted with its values.
     QWidget& open(const char* name);
+    /// The items of the Windows menu and its submenus that open a window.
+    QList<QAction*> windowsMenuItems();
     /// Editor 1 of that add-on, also of one without a menu item.
     QWidget& open(const QUuid& addOnId);
     /// Also widens the program's window, beyond the screen if need be, until no editor is covered or cut off.
@@ -32,12 +36,13 @@ public:
     QWidgetList openSideBySide(std::span<const QUuid> addOnIds);
     /// Deletes an editor, which closing would only hide.
     void destroy(QWidget& editor);
+    /// Lays the editors side by side, and widens the program's window to hold them.
+    QWidgetList placeSideBySide(const QWidgetList& editors);
     void waitUntilOnline();
     /// Runs the event loop until every change in the memory has been announced, shown and painted.
     void settle();
 
 private:
-    QWidgetList placeSideBySide(const QWidgetList& editors);
     bool isQuiet();
 
     std::unique_ptr<EditorSession> m_session;

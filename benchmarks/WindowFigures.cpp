@@ -3,12 +3,14 @@
 #include "benchmarks/Figure.h"
 #include "benchmarks/PaintWatcher.h"
 #include "benchmarks/PlainWidgets.h"
+#include "benchmarks/Program.h"
 #include "benchmarks/RunningEditor.h"
 #include "console/PelmarIMemAPI.h"
 #include "widgets/controls/CFader.h"
 #include "widgets/controls/CTKTabWidget.h"
 #include "widgets/graphs/CMeter.h"
 
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -20,7 +22,6 @@ namespace {
 using Address = IMemAPI::TSingleBaseAddress;
 using Values = std::vector<std::pair<Address, int>>;
 
-constexpr double kFrameAt60HzMs = 1000.0 / 60;
 // The levels, clip lamps and gain reductions of the four meter pages.
 constexpr qsizetype kAllMeterPages = 128 + 77 + 56 + 36;
 
@@ -128,6 +129,60 @@ void openWindow(benchmark::State& state)
     }
 }
 BENCHMARK(openWindow)->Name("open CH 1-24")->Iterations(21);
+
+QList<QMdiSubWindow*> framesIn(QWidget& window)
+{
+    QList<QMdiSubWindow*> frames;
+    for (const QMdiArea* workspace : window.findChildren<QMdiArea*>())
+        frames << workspace->subWindowList();
+    return frames;
+}
+
+/// Every item of the Windows menu, triggered one after the other, and then the paint of all that shows.
+void openEveryWindow(benchmark::State& state)
+{
+    RunningEditor editor;
+    const QList<QAction*> items = editor.windowsMenuItems();
+    const auto openAll = [&] {
+        for (QAction* item : items)
+            item->trigger();
+        editor.settle();
+    };
+    const auto closeAll = [&] {
+        for (QMdiSubWindow* frame : framesIn(editor.window()))
+            frame->widget()->deleteLater();
+        editor.settle();
+    };
+    openAll();
+    QMdiArea workspace;
+    workspace.resize(editor.window().findChild<QMdiArea*>()->size());
+    workspace.show();
+    std::vector<std::pair<WidgetTree, QRect>> trees;
+    for (const QMdiSubWindow* frame : framesIn(editor.window()))
+        trees.emplace_back(WidgetTree(*frame->widget(), WidgetTree::All), frame->geometry());
+    const QPixmap picture = plainPicture(editor.window().size());
+    const auto openPlain = [&] {
+        for (const auto& [tree, place] : trees) {
+            QMdiSubWindow* frame = workspace.addSubWindow(tree.build(nullptr, picture));
+            frame->setGeometry(place);
+            frame->show();
+        }
+        QCoreApplication::processEvents();
+    };
+    const auto closePlain = [&] {
+        qDeleteAll(workspace.subWindowList());
+        QCoreApplication::processEvents();
+    };
+    closeAll();
+
+    Figure figure(state, "ms", 3);
+    for (auto _ : state) {
+        figure.add(millisecondsOf(openAll), millisecondsOf(openPlain));
+        closeAll();
+        closePlain();
+    }
+}
+BENCHMARK(openEveryWindow)->Name("open every window")->Iterations(5);
 
 /// Every meter gets a reading that differs from its last one.
 void feedAll(const QList<TBoundMeter*>& meters, bool loud)
@@ -280,9 +335,10 @@ void changeFromDesk(benchmark::State& state)
     RunningEditor editor;
     const QList faders = shownIn<CFader>(editor.openSideBySide(RunningEditor::kStripWindows));
     editor.waitUntilOnline();
+    Program floor("bench_floor", {"posted"});
 
     std::minstd_rand random;
-    Figure figure(state, "ms", 0.5, 0.99);
+    Figure figure(state, "ms", 3, 0.99);
     for (auto _ : state) {
         CFader& fader = *faders[qsizetype(random() % faders.size())];
         const Address cell = fader.address();
@@ -292,8 +348,9 @@ void changeFromDesk(benchmark::State& state)
                                    &fader);
 
         // From another thread and at any moment, so that some changes fall into a frame of the meters.
+        const auto pause = std::chrono::microseconds(random() % kLongestPauseUs);
         Clock::time_point moved;
-        std::jthread hand([&, pause = std::chrono::microseconds(random() % kLongestPauseUs)] {
+        std::jthread hand([&] {
             std::this_thread::sleep_for(pause);
             moved = Clock::now();
             editor.desk().setValue({cell.element, cell.parameter, cell.channel}, level);
@@ -301,7 +358,8 @@ void changeFromDesk(benchmark::State& state)
         while (!painted)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         hand.join();
-        figure.add(millisecondsSince(moved), kFrameAt60HzMs);
+        const double changeMs = millisecondsSince(moved);
+        figure.add(changeMs, floor.ask(QByteArray::number(qint64(pause.count()))).toDouble());
     }
 }
 BENCHMARK(changeFromDesk)->Name("change from the desk, p99")->Iterations(1000);

@@ -5,8 +5,23 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <string_view>
+
+namespace {
+/// Takes the argument out of the list, and says whether it was there.
+bool take(int& argc, char** argv, std::string_view argument)
+{
+    char** const end = argv + argc;
+    char** const kept = std::remove(argv + 1, end, argument);
+    argc = int(kept - argv);
+    return kept != end;
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
+    const bool markdown = take(argc, argv, "--markdown");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;
@@ -23,7 +38,7 @@ int main(int argc, char** argv)
 
     const QApplication application(argc, argv);
     DarkStyle::install();
-    Report report;
+    Report report(markdown ? Report::Markdown : Report::Plain);
     const bool anyRan = benchmark::RunSpecifiedBenchmarks(&report) > 0;
     benchmark::Shutdown();
     return anyRan && report.allHold() ? EXIT_SUCCESS : EXIT_FAILURE;
