@@ -1,7 +1,6 @@
 #include "benchmarks/Figure.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -27,9 +26,8 @@ double millisecondsOf(const std::function<void()>& work)
 }
 
 Figure::Figure(benchmark::State& state, const char* unit, double limit, double quantile)
-    : m_state(state), m_quantile(quantile)
+    : m_state(state), m_unit(unit), m_quantile(quantile)
 {
-    state.SetLabel(unit);
     state.counters["limit"] = limit;
 }
 
@@ -39,7 +37,7 @@ Figure::~Figure()
         return;
     m_state.counters["figure"] = quantileOf(m_figures, m_quantile);
     m_state.counters["floor"] = quantileOf(m_floors, m_quantile);
-    m_state.counters["faults"] = m_faults;
+    m_state.SetLabel(m_unit + '\t' + m_faults.join("; ").toStdString());
 }
 
 void Figure::add(double figure, double floor)
@@ -50,6 +48,5 @@ void Figure::add(double figure, double floor)
 
 void Figure::fault(const QString& why)
 {
-    ++m_faults;
-    std::fprintf(stderr, "%s\n", qPrintable(why));
+    m_faults << why;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <vector>
 
 using Clock = std::chrono::steady_clock;
@@ -21,17 +22,19 @@ public:
 
     /// The figure and the floor are that quantile of their samples.
     Figure(benchmark::State& state, const char* unit, double limit, double quantile = kMedian);
-    /// Leaves the result in the counters "figure", "floor" and "limit", and the unit in the label.
+    /// Leaves the result in the counters "figure", "floor" and "limit", and in the label the unit and, after
+    /// a tab, the faults.
     ~Figure();
 
     void add(double figure, double floor);
-    /// Fails the line whatever the ratio, and says why on the error output.
+    /// Fails the line whatever the ratio.
     void fault(const QString& why);
 
 private:
     benchmark::State& m_state;
+    const std::string m_unit;
     const double m_quantile;
+    QStringList m_faults;
     std::vector<double> m_figures;
     std::vector<double> m_floors;
-    int m_faults = 0;
 };

@@ -3,6 +3,7 @@
 #include "benchmarks/Program.h"
 #include "benchmarks/XServer.h"
 
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
 
@@ -79,6 +80,9 @@ void idleWithMeters(benchmark::State& state)
         Idling editorIdling;
         {
             Program editor(kEditor, {"meters"}, server.environment());
+            const QByteArrayList window = editor.report().lines.value(0).split(' ');
+            if (window.value(1).toInt() > kWideScreen.width() || window.value(2).toInt() > kWideScreen.height())
+                qFatal("The editor's window is larger than the screen: %s", editor.report().lines.value(0).data());
             places.write(editor.report().lines.join('\n'));
             places.flush();
             editorIdling = idleTime(editor, server, true);
@@ -100,7 +104,11 @@ void idleDetached(benchmark::State& state)
     Figure figure(state, "ms", 0.001);
     for (auto _ : state) {
         const XServer server(kWideScreen);
-        Program editor(kEditor, {"detached"}, server.environment());
+        // The editor keeps the desk detached in its preferences, which the other lines' editors must not find.
+        const QTemporaryDir preferences;
+        QProcessEnvironment environment = server.environment();
+        environment.insert("XDG_CONFIG_HOME", preferences.path());
+        Program editor(kEditor, {"detached"}, environment);
         PropertyWatch watch(server);
         const Idling idling = idleTime(editor, server, false);
         QStringList changes = watch.changes();

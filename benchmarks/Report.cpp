@@ -27,19 +27,20 @@ void Report::ReportRuns(const std::vector<Run>& runs)
         const double figure = run.counters.at("figure");
         const double floor = run.counters.at("floor");
         const double limit = run.counters.at("limit");
-        const auto faults = run.counters.find("faults");
-        const bool faultless = faults == run.counters.end() || faults->second == 0;
-        const bool holds = figure / floor <= limit && faultless;
+        const std::string::size_type tab = run.report_label.find('\t');
+        const std::string unitText = run.report_label.substr(0, tab);
+        const std::string faults = tab == std::string::npos ? "" : run.report_label.substr(tab + 1);
+        const bool holds = figure / floor <= limit && faults.empty();
         m_allHold &= holds;
         const char* name = run.run_name.function_name.c_str();
-        const char* unit = run.report_label.c_str();
-        const char* verdict = holds ? "" : faultless ? "  MISSED" : "  MISSED, see above";
+        const char* unit = unitText.c_str();
+        const std::string verdict = holds ? "" : faults.empty() ? "  MISSED" : "  MISSED: " + faults;
         if (m_style == Markdown)
             std::printf("| %s | %.2f %s | %.2f %s | %.3f | %g%s |\n", name, figure, unit, floor, unit, figure / floor,
-                        limit, verdict);
+                        limit, verdict.c_str());
         else
             std::printf("%-28s %9.2f %-4s %9.2f %-4s %8.3f %8g%s\n", name, figure, unit, floor, unit, figure / floor,
-                        limit, verdict);
+                        limit, verdict.c_str());
         std::fflush(stdout);
     }
 }

@@ -13,6 +13,7 @@
 namespace {
 /// Asking without pause would keep the worker from the memory lock.
 constexpr int kPollMicroseconds = 100;
+const QStringList kClosingItems{"Close", "Close All"};
 /// The menu bar, the status line and the scroll bars.
 constexpr QSize kAroundWorkspace{20, 100};
 } // namespace
@@ -66,7 +67,7 @@ QList<QAction*> RunningEditor::windowsMenuItems()
         for (QAction* item : menu.actions()) {
             if (item->menu())
                 collect(*item->menu());
-            else if (!item->isSeparator())
+            else if (!item->isSeparator() && !kClosingItems.contains(item->text()))
                 items << item;
         }
     };
