@@ -16,6 +16,9 @@ namespace {
 // The header of every library file, without a terminator.
 constexpr char kHeader[] = "VX9T [WIN, 2.1.3.69]";
 constexpr unsigned kHeaderLength = sizeof(kHeader) - 1;
+/// A file holds one bank, which a show of at most 16 MiB holds with all the others: a larger one is not ours, and is
+/// refused before it is read into memory.
+constexpr qint64 kLargestFile = 16 << 20;
 
 CBaseListItem* asLibraryRow(CListWidgeItem* row)
 {
@@ -123,6 +126,10 @@ HRESULT CLibTemplateFile::readLibrary(QDataStream& stream, bool apply)
     const qint64 size = stream.device() ? stream.device()->size() : 0;
     if (size == 0)
         return S_OK;
+    if (size > kLargestFile) {
+        refuseData();
+        return E_FAIL;
+    }
     QByteArray buffer(size, Qt::Uninitialized);
     if (stream.readRawData(buffer.data(), int(size)) != size)
         buffer.clear();
@@ -206,6 +213,11 @@ void CLibTemplateFile::DSL_documentLoaded(const QString& path)
 void CLibTemplateFile::openFile()
 {
     DSL_load(m_list, 0);
+}
+
+HRESULT CLibTemplateFile::openFile(const QString& path)
+{
+    return DSL_loadFile(m_list, 0, path);
 }
 
 void CLibTemplateFile::save(HRESULT (TDocuSaveLoad::*how)(QWidget*, int))

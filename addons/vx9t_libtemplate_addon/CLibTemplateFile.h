@@ -30,7 +30,10 @@ public:
     void attachDisplay(CLabelDisplay* display);
     void fillFileList(int kind);
 
+    /// Asks for a file and opens it.
     void openFile();
+    /// What opening does once the file is chosen. A file that is refused leaves the rows and the name as they were.
+    HRESULT openFile(const QString& path);
     /// False when the user keeps the file; `clear` empties the rows and forgets the file.
     bool closeFile(bool clear);
     void saveFile();

@@ -64,15 +64,16 @@ protected:
         target.setProperty("lib_title", title);
     }
     /// The titles of the rows that hold data, as "number:title".
-    QStringList filled()
+    static QStringList filled(CListWidge& list)
     {
         QStringList titles;
-        for (CListWidgeItem* each : fileList->rows()) {
+        for (CListWidgeItem* each : list.rows()) {
             if (each->isValid())
                 titles << QString::number(each->number()) + ':' + each->cellText(kTitle, 0);
         }
         return titles;
     }
+    QStringList filled() { return filled(*fileList); }
     void saveAs(const QString& name)
     {
         answers.chooseFile(path(name));
@@ -132,6 +133,8 @@ TEST_F(LibraryFileTest, AFileOfAnotherKindOrDamagedChangesNothing)
     store("notes.VX9", "These are not the scenes you are looking for.\n");
     store("short.VX9", saved.left(saved.size() - 10));
     store("flipped.VX9", flipped);
+    const QStringList bank = filled(*internal);
+    ASSERT_FALSE(bank.isEmpty());
 
     for (const char* name : {"gate.VX9", "notes.VX9", "short.VX9", "flipped.VX9"}) {
         answers.texts.clear();
@@ -139,6 +142,7 @@ TEST_F(LibraryFileTest, AFileOfAnotherKindOrDamagedChangesNothing)
         file.openFile();
         EXPECT_EQ(answers.texts, QStringList{"Different Kinds of Data!"}) << name;
         EXPECT_EQ(filled(), kSaved) << name;
+        EXPECT_EQ(filled(*internal), bank) << name;
         EXPECT_EQ(display->text(), "a.VX9") << name;
         EXPECT_FALSE(file.DSL_documentDirty()) << name;
     }
