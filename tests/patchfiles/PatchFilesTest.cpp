@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 using namespace PatchListCsv;
@@ -237,6 +239,91 @@ TEST_F(PatchFiles, ShortSourcesArePaddedAndATooLongOneEndsTheImport)
     EXPECT_EQ(get(kMonitorInsert, 0), 2);
     EXPECT_EQ(get(kSlotOut1Out, 0), 191);
     EXPECT_EQ(parseCsvFile(memory(), kOutPatch, image.first(image.size() - 1)), -1) << "the last line lacks its CR";
+}
+
+struct ImportCase {
+    const char* why;
+    int file;
+    /// Instead of the file's own header, or null.
+    const char* header;
+    /// Lines, counted from 1, and what they hold after their comma instead of the written text.
+    std::vector<std::pair<int, QByteArray>> texts;
+    /// A line whose port code is misspelt, or 0.
+    int misspelt;
+    /// The lines of `texts` that the import takes.
+    std::vector<int> taken;
+};
+
+TEST_F(PatchFiles, AnImportedFileChangesOnlyWhatItsLinesBeforeTheFirstBadOneSay)
+{
+    // The import reads no more than a file's size, so a longer text needs room: seven lines without a source make it.
+    const auto roomy = [](std::vector<std::pair<int, QByteArray>> texts) {
+        for (int number = 131; number <= 137; ++number)
+            texts.emplace_back(number, "");
+        return texts;
+    };
+    const QByteArray long31 = "MX 3" + QByteArray(27, 'x');
+    const QByteArray long32 = "MX 3" + QByteArray(28, 'x');
+    const ImportCase cases[] = {
+        {"a name file with a bad header", kInName, "IN,NAMX", {{1, "ABCD"}}, 0, {}},
+        {"a name file", kStName, nullptr, {{1, "AB"}, {8, "WXYZ"}}, 0, {1, 8}},
+        {"a patch file with a bad header", kInPatch, "IN PATCH,SOURCF", {{1, "AD 9"}}, 0, {}},
+        {"a patch file with a misspelt port", kInPatch, nullptr, {{1, "AD 9"}}, 226, {}},
+        {"a source text of 31 bytes",
+         kOutPatch,
+         nullptr,
+         roomy({{37, "AD 2"}, {40, long31}, {41, "MX 4"}}),
+         0,
+         {37, 40, 41}},
+        {"a source text of 32 bytes",
+         kOutPatch,
+         nullptr,
+         roomy({{37, "AD 7"}, {40, long32}, {41, "MX 6"}, {130, "MX 5"}}),
+         0,
+         {37}},
+        {"a source text of 32 bytes that pushes the last line beyond the file's size",
+         kOutPatch,
+         nullptr,
+         {{37, "AD 8"}, {40, long32}},
+         0,
+         {}},
+    };
+    QTemporaryDir folder;
+    for (const ImportCase& test : cases) {
+        SCOPED_TRACE(test.why);
+        const PatchListCsvFile& kind = kFiles[size_t(test.file)];
+        const int textAt = kind.holdsNames() ? 4 : 5;
+        const int lineLength = kind.holdsNames() ? 10 : kPatchLine;
+        const auto lineAt = [&](int number) { return kHeaderLines[test.file] + (number - 1) * lineLength; };
+        std::vector<QByteArray> before;
+        for (int file = 0; file < kFileCount; ++file)
+            before.push_back(buildCsvFile(memory(), file));
+
+        QByteArray image = before[size_t(test.file)];
+        QByteArray expected = image;
+        std::vector texts = test.texts;
+        std::ranges::sort(texts, std::greater());
+        for (const auto& [number, text] : texts) {
+            const QByteArray code = text.first(std::min<qsizetype>(text.size(), 4)).leftJustified(4, ' ');
+            image.replace(lineAt(number) + textAt, 4, text);
+            if (std::ranges::count(test.taken, number) == 0)
+                continue;
+            ASSERT_NE(expected.mid(lineAt(number) + textAt, 4), code) << "line " << number << " holds it already";
+            expected.replace(lineAt(number) + textAt, 4, code);
+        }
+        if (test.misspelt)
+            image[lineAt(test.misspelt) + 3] = 'X';
+        if (test.header)
+            image.replace(0, qsizetype(strlen(test.header)), test.header);
+
+        const QString path = folder.filePath(kind.name);
+        if (QFile out(path); out.open(QIODevice::WriteOnly))
+            out.write(image);
+        ASSERT_EQ(readCsvFile(memory(), test.file, path), 0);
+        settle();
+        for (int file = 0; file < kFileCount; ++file)
+            EXPECT_EQ(buildCsvFile(memory(), file), file == test.file ? expected : before[size_t(file)]) << file;
+    }
 }
 
 } // namespace
