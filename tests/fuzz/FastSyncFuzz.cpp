@@ -73,8 +73,9 @@ TEST(FastSyncFuzz, EveryTextComesBackAndEveryDamagedStreamIsRefusedOrStaysInItsR
     const std::vector<QByteArray> corpus = Fuzz::corpus("fastsync", streams);
     ASSERT_FALSE(corpus.empty());
 
-    for (int round = 0; round < Fuzz::scaled(12000) && !testing::Test::HasFailure(); ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
+    Fuzz::Rounds rounds(12000);
+    for (; rounds.more() && !testing::Test::HasFailure(); ++rounds) {
+        SCOPED_TRACE("round " + std::to_string(rounds.done()));
         // A table left by an earlier call, as the codec keeps it, must not lead a copy astray.
         const Bytes text = bytesOf(Fuzz::anyInput(chance, texts));
         if (const std::optional stream = compressed(text, FastSync::HashTable(table))) {
@@ -82,4 +83,5 @@ TEST(FastSyncFuzz, EveryTextComesBackAndEveryDamagedStreamIsRefusedOrStaysInItsR
         }
         decompressed(bytesOf(Fuzz::anyInput(chance, corpus)));
     }
+    rounds.report();
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace Fuzz {
 
 quint32 seed()
@@ -12,9 +14,32 @@ quint32 seed()
     return quint32(std::max(qEnvironmentVariableIntValue("VX9T_STRESS_SEED"), 1));
 }
 
-int scaled(int count)
+constexpr qint64 kMillisecondsPerSecond = 1000;
+
+Rounds::Rounds(int count)
+    : m_count(count * std::max(qEnvironmentVariableIntValue("VX9T_STRESS_SCALE"), 1)),
+      m_milliseconds(qEnvironmentVariableIntValue("VX9T_FUZZ_SECONDS") * kMillisecondsPerSecond)
 {
-    return count * std::max(qEnvironmentVariableIntValue("VX9T_STRESS_SCALE"), 1);
+    m_clock.start();
+}
+
+bool Rounds::more() const
+{
+    return m_milliseconds > 0 ? !m_clock.hasExpired(m_milliseconds) : m_done < m_count;
+}
+
+Rounds& Rounds::operator++()
+{
+    ++m_done;
+    return *this;
+}
+
+void Rounds::report() const
+{
+    const qint64 seconds = m_clock.elapsed() / kMillisecondsPerSecond;
+    testing::Test::RecordProperty("inputs", m_done);
+    testing::Test::RecordProperty("seconds", int(seconds));
+    std::printf("%d inputs in %lld s\n", m_done, static_cast<long long>(seconds));
 }
 
 std::vector<QByteArray> corpus(const QString& reader, const std::vector<QByteArray>& written)

@@ -3,6 +3,7 @@
 #include "tests/stress/Chance.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <vector>
@@ -12,8 +13,24 @@ namespace Fuzz {
 
 /// VX9T_STRESS_SEED, or 1.
 quint32 seed();
-/// How many inputs to try where a short run tries `count`.
-int scaled(int count);
+/// Counts the inputs of one target: `count` of them, times VX9T_STRESS_SCALE, or with VX9T_FUZZ_SECONDS set as many
+/// as that many seconds take.
+class Rounds {
+public:
+    explicit Rounds(int count);
+
+    bool more() const;
+    int done() const { return m_done; }
+    Rounds& operator++();
+    /// Tells how many inputs were tried, and in how long.
+    void report() const;
+
+private:
+    int m_count;
+    qint64 m_milliseconds;
+    int m_done = 0;
+    QElapsedTimer m_clock;
+};
 
 /// The files that the program wrote for this reader, and the inputs that once found a fault, from the corpus folder
 /// `reader`. With VX9T_FUZZ_WRITE_CORPUS set, `written` is stored there first, as the files "seed-N".

@@ -19,8 +19,27 @@
 
 namespace {
 
-/// What a library file may change: the bytes of each row of the FILE list, by number.
+/// The bytes of each row of a list, by number.
 using Rows = std::map<int, QByteArray>;
+
+/// What opening a library file may change: the FILE list and its name; and what it never changes: the console's
+/// entries in the INTERNAL DATA list.
+struct Shown {
+    Rows file;
+    QString name;
+    bool dirty = false;
+    Rows internal;
+
+    bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out)
+{
+    *out << qPrintable(shown.name) << (shown.dirty ? ", changed" : "") << ", file rows";
+    for (const auto& [number, bytes] : shown.file)
+        *out << ' ' << number << ':' << bytes.size();
+    *out << ", " << shown.internal.size() << " internal rows";
+}
 
 /// Closes every message box at once, and counts them.
 class BoxCloser {
@@ -69,15 +88,16 @@ protected:
         ListCellPixmapCache::instance().clear();
     }
 
-    Rows rows() const
+    static Rows rows(const CListWidge& list)
     {
         Rows bytes;
-        for (CListWidgeItem* row : fileList->rows()) {
+        for (CListWidgeItem* row : list.rows()) {
             if (QByteArray buffer; row->getBuffer(buffer))
                 bytes[row->number()] = buffer;
         }
         return bytes;
     }
+    Shown shown() const { return {rows(*fileList), display->text(), file.DSL_documentDirty(), rows(*internal)}; }
     QByteArray written()
     {
         QBuffer out;
@@ -86,20 +106,13 @@ protected:
         EXPECT_EQ(file.DSL_write(stream, 0), S_OK);
         return out.data();
     }
-    /// As opening the file does once it has the name: the trial read, then the read. False when refused.
-    bool open(const QByteArray& bytes)
+    /// Stores the bytes as `name` and opens that file as the Open button does once it is chosen. False when refused.
+    bool open(const QByteArray& bytes, const QString& name = QStringLiteral("in.VX9"))
     {
-        const QString path = folder.filePath("in.VX9");
+        const QString path = folder.filePath(name);
         if (QFile out(path); !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
             return ADD_FAILURE(), false;
-        QFile in(path);
-        if (FAILED(file.DSL_okToLoad(nullptr, 0, in)))
-            return false;
-        file.DSL_clearDocument(0);
-        QDataStream stream(&in);
-        stream.setVersion(QDataStream::Qt_3_3);
-        EXPECT_EQ(file.DSL_read(stream, 0), S_OK) << "a file that passed its trial read was refused";
-        return true;
+        return file.openFile(path) == S_OK;
     }
     /// Library files of one and of a few entries, as the program writes them.
     std::vector<QByteArray> writtenFiles()
@@ -157,26 +170,48 @@ TEST_F(LibraryFileFuzz, ADamagedFileIsRefusedAndChangesNothingOrLoadsAsItIsWritt
     const std::vector<QByteArray> corpus = Fuzz::corpus("library", writtenFiles());
     BoxCloser closer;
     int refused = 0;
-    for (int round = 0; round < Fuzz::scaled(3000) && !HasFailure(); ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
+    Fuzz::Rounds rounds(3000);
+    for (; rounds.more() && !HasFailure(); ++rounds) {
+        SCOPED_TRACE("round " + std::to_string(rounds.done()));
         const QByteArray bytes = Fuzz::anyInput(chance, corpus);
         decodedRecords(bytes);
 
-        // Each refusal starts from other rows, so that one which clears them first shows.
-        if (chance.oneIn(2))
-            open(chance.among(corpus));
-        const Rows before = rows();
+        // Each refusal starts from other rows and another name, so that one which clears them first shows.
+        if (chance.oneIn(2)) {
+            EXPECT_TRUE(open(chance.among(corpus), "good.VX9"));
+        }
+        const Shown before = shown();
         const int boxes = closer.boxes;
         if (!open(bytes)) {
             ++refused;
-            EXPECT_EQ(rows(), before);
+            EXPECT_EQ(shown(), before);
             EXPECT_EQ(closer.boxes, boxes + 1) << "a refusal tells the user once";
             continue;
         }
         EXPECT_EQ(closer.boxes, boxes);
-        const Rows loaded = rows();
-        ASSERT_TRUE(open(written()));
-        EXPECT_EQ(rows(), loaded);
+        const Shown loaded = shown();
+        EXPECT_EQ(loaded.name, "in.VX9");
+        EXPECT_FALSE(loaded.dirty);
+        EXPECT_EQ(loaded.internal, before.internal);
+        ASSERT_TRUE(open(written(), "again.VX9"));
+        EXPECT_EQ(rows(*fileList), loaded.file);
     }
+    rounds.report();
     EXPECT_GT(refused, 0);
+}
+
+TEST_F(LibraryFileFuzz, AFileLargerThanAnyBankIsRefusedUnread)
+{
+    // Sparse, so that it takes no room on the disk; read whole, it would be an allocation above the limit.
+    constexpr qint64 kAboveTheLimit = (qint64(64) << 20) + 1;
+    const QString path = folder.filePath("huge.VX9");
+    QFile huge(path);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(kAboveTheLimit));
+    huge.close();
+    EXPECT_TRUE(open(writtenFiles().back(), "good.VX9"));
+    const Shown before = shown();
+    BoxCloser closer;
+    EXPECT_NE(file.openFile(path), S_OK);
+    EXPECT_EQ(closer.boxes, 1);
+    EXPECT_EQ(shown(), before);
 }

@@ -1,5 +1,8 @@
 #include "addons/vx9t_surround_addon/SyncProgress.h"
+#include "memapi/IMPClientProgressHandler.h"
+#include "platform/com/ComPtr.h"
 #include "tests/fuzz/Fuzz.h"
+#include "tests/support/DeskCable.h"
 #include "tests/support/Warnings.h"
 
 #include <QCoreApplication>
@@ -7,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -29,17 +33,87 @@ void showReport(QObject*)
     g_window->setValue(report.step);
 }
 
-/// A text as the console sends it: bytes of any kind up to a terminating zero, now and then none at all.
-std::u16string anyText(Chance& chance)
+// A report as the corpus keeps it: the step and the total, 32 bits each, then the text's UTF-16 units, all least
+// significant byte first; a file holds the reports of one transfer one after the other, each text ending in a zero.
+constexpr int kNumberBytes = 4;
+constexpr unsigned kWithoutLibraries = 1;
+
+void appendNumber(QByteArray& bytes, uint32_t value)
 {
-    static const QByteArray kTexts[] = {QString("Scene 001 Intro").toUtf8(), QByteArray(300, 'x'), "\xd8\x00\xdc"};
-    const QByteArray bytes = chance.mutated(chance.among(kTexts));
+    for (int index = 0; index < kNumberBytes; ++index)
+        bytes += char(value >> (8 * index) & 0xFF);
+}
+
+uint32_t numberAt(QByteArrayView bytes, qsizetype at)
+{
+    uint32_t value = 0;
+    for (int index = kNumberBytes - 1; index >= 0; --index)
+        value = value << 8 | uint8_t(at + index < bytes.size() ? bytes[at + index] : 0);
+    return value;
+}
+
+/// Writes down every report of a transfer, as the console gives them.
+class Transcript : public IMPClientProgressHandler {
+public:
+    int reportProgress(int, int step, int total, const char16_t* text) override
+    {
+        appendNumber(bytes, uint32_t(step));
+        appendNumber(bytes, uint32_t(total));
+        for (const char16_t unit : std::u16string_view(text ? text : u""))
+            bytes += QByteArray::fromRawData(reinterpret_cast<const char*>(&unit), sizeof unit);
+        bytes += QByteArray(sizeof(char16_t), '\0');
+        return 0;
+    }
+    int setStopCode(int, int) override { return 0; }
+
+    QByteArray bytes;
+};
+
+/// The reports of a total recall both ways, with the console's libraries and without, from the real console and a
+/// simulated desk.
+std::vector<QByteArray> recordedTransfers()
+{
+    ComPtr<IMemAPI> memory = ComPtr<IMemAPI>::query(ComPtr<IUnknown>::adopt(MemAPI_Factory()).get());
+    std::vector<QByteArray> transcripts;
+    {
+        DeskCable cable(*memory);
+        for (const bool toDesk : {true, false}) {
+            Transcript transcript;
+            HRESULT result = S_OK;
+            EXPECT_EQ(memory->MAPI_totalRecall(nullptr, toDesk, toDesk ? 0 : kWithoutLibraries, &transcript, &result),
+                      S_OK);
+            transcripts.push_back(transcript.bytes);
+        }
+    }
+    memory->MAPI_closingDown(true);
+    return transcripts;
+}
+
+struct Report {
+    int step;
+    int total;
     std::u16string text;
-    for (qsizetype at = 0; at + 1 < bytes.size(); at += 2)
-        text += char16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8);
-    if (chance.oneIn(3))
-        text += char16_t(0xd800 + chance.below(0x800));
-    return text;
+    bool noText;
+};
+
+/// The reports of a damaged transcript. Now and then a text is given as none, or ends in half a surrogate pair.
+std::vector<Report> reportsOf(QByteArrayView bytes, Chance& chance)
+{
+    std::vector<Report> reports;
+    for (qsizetype at = 0; at < bytes.size();) {
+        Report report{int(numberAt(bytes, at)), int(numberAt(bytes, at + kNumberBytes)), {}, chance.oneIn(10)};
+        for (at += 2 * kNumberBytes; at + 1 < bytes.size(); at += 2) {
+            const auto unit = char16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8);
+            if (unit == 0)
+                break;
+            report.text += unit;
+        }
+        at += 2;
+        if (chance.oneIn(3))
+            report.text += char16_t(0xd800 + chance.below(0x800));
+        reports.push_back(std::move(report));
+    }
+    return reports;
 }
 
 } // namespace
@@ -47,8 +121,10 @@ std::u16string anyText(Chance& chance)
 TEST(SyncReportFuzz, AbsurdReportsAreShownOrDroppedAndNoneCountsOnceTheTransferStops)
 {
     Chance chance(Fuzz::seed());
-    for (int round = 0; round < Fuzz::scaled(100) && !testing::Test::HasFailure(); ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
+    const std::vector<QByteArray> corpus = Fuzz::corpus("reports", recordedTransfers());
+    Fuzz::Rounds rounds(2000);
+    for (; rounds.more() && !testing::Test::HasFailure(); ++rounds) {
+        SCOPED_TRACE("round " + std::to_string(rounds.done()));
         QProgressDialog window;
         SyncProgress progress(window, showReport);
         g_window = &window;
@@ -57,17 +133,16 @@ TEST(SyncReportFuzz, AbsurdReportsAreShownOrDroppedAndNoneCountsOnceTheTransferS
         progress.setShowing(true);
 
         // The console reports from its own thread while the window takes the reports.
-        const int reports = chance.between(1, 400);
-        const int stopAt = chance.oneIn(2) ? chance.below(reports) : reports;
         Chance reporter = chance.fork();
+        const std::vector<Report> reports = reportsOf(Fuzz::anyInput(chance, corpus), reporter);
+        const int stopAt = chance.oneIn(2) ? chance.below(std::max<size_t>(reports.size(), 1)) : int(reports.size());
         std::atomic<bool> done = false;
         std::thread console([&] {
-            for (int index = 0; index < reports; ++index) {
+            for (int index = 0; index < int(reports.size()); ++index) {
                 if (index == stopAt)
                     progress.setStopCode(0, reporter.oneIn(2) ? ERROR_CANCELLED : reporter.awkwardNumber() | 1);
-                const std::u16string text = anyText(reporter);
-                progress.reportProgress(0, reporter.awkwardNumber(), reporter.awkwardNumber(),
-                                        reporter.oneIn(10) ? nullptr : text.c_str());
+                const Report& report = reports[size_t(index)];
+                progress.reportProgress(0, report.step, report.total, report.noText ? nullptr : report.text.c_str());
             }
             done = true;
         });
@@ -81,16 +156,17 @@ TEST(SyncReportFuzz, AbsurdReportsAreShownOrDroppedAndNoneCountsOnceTheTransferS
         progress.takeReport();
         progress.reportProgress(0, 1, 2, u"after");
         QCoreApplication::processEvents();
-        EXPECT_EQ(g_announced, announced + (stopAt == reports ? 1 : 0));
-        if (stopAt < reports) {
+        EXPECT_EQ(g_announced, announced + (stopAt == int(reports.size()) ? 1 : 0));
+        if (stopAt < int(reports.size())) {
             EXPECT_NE(progress.takeReport().text, "after");
         }
-        EXPECT_LE(announced, reports);
+        EXPECT_LE(announced, int(reports.size()));
         progress.detach();
         progress.reportProgress(0, 3, 4, u"detached");
         QCoreApplication::processEvents();
         EXPECT_NE(progress.takeReport().text, "detached");
     }
+    rounds.report();
     g_window = nullptr;
     g_progress = nullptr;
 }
