@@ -2,7 +2,20 @@
 
 #include "platform/appserver/TMarshallEvent.h"
 
-#include <string_view>
+namespace {
+
+/// The window shows one line of the text; what is longer than that is not the console's, and is cut off unread.
+constexpr qsizetype kLongestText = 1024;
+
+QString textOf(const char16_t* text)
+{
+    qsizetype length = 0;
+    while (text && length < kLongestText && text[length] != 0)
+        ++length;
+    return text ? QString::fromUtf16(text, length) : QString();
+}
+
+} // namespace
 
 int SyncProgress::reportProgress(int, int step, int total, const char16_t* text)
 {
@@ -10,7 +23,7 @@ int SyncProgress::reportProgress(int, int step, int total, const char16_t* text)
     if (m_result != 0 || !m_showing || !m_dialog)
         return 0;
     // A deep copy: the GUI thread never shares the reporting thread's text.
-    m_report = {text ? QString::fromUtf16(text, qsizetype(std::u16string_view(text).size())) : QString(), step, total};
+    m_report = {textOf(text), step, total};
     if (m_pending++ == 0)
         TMarshallEvent::post(m_dialog, m_announce);
     return 0;

@@ -25,7 +25,8 @@ public:
 
     SyncProgress(QObject& dialog, Announce announce) : m_dialog(&dialog), m_announce(announce) {}
 
-    /// Keeps the report unless the transfer has ended or stopped, or there is no window to show it in.
+    /// Keeps the report unless the transfer has ended or stopped, or there is no window to show it in; of the text no
+    /// more than a line's worth, 1024 UTF-16 units.
     int reportProgress(int zero, int step, int total, const char16_t* text) override;
     int setStopCode(int zero, int code) override;
 

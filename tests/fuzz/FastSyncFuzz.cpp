@@ -73,7 +73,7 @@ TEST(FastSyncFuzz, EveryTextComesBackAndEveryDamagedStreamIsRefusedOrStaysInItsR
     const std::vector<QByteArray> corpus = Fuzz::corpus("fastsync", streams);
     ASSERT_FALSE(corpus.empty());
 
-    Fuzz::Rounds rounds(12000);
+    Fuzz::Rounds rounds(120000);
     for (; rounds.more() && !testing::Test::HasFailure(); ++rounds) {
         SCOPED_TRACE("round " + std::to_string(rounds.done()));
         // A table left by an earlier call, as the codec keeps it, must not lead a copy astray.

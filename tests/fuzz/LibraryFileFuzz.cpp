@@ -170,7 +170,7 @@ TEST_F(LibraryFileFuzz, ADamagedFileIsRefusedAndChangesNothingOrLoadsAsItIsWritt
     const std::vector<QByteArray> corpus = Fuzz::corpus("library", writtenFiles());
     BoxCloser closer;
     int refused = 0;
-    Fuzz::Rounds rounds(3000);
+    Fuzz::Rounds rounds(18000);
     for (; rounds.more() && !HasFailure(); ++rounds) {
         SCOPED_TRACE("round " + std::to_string(rounds.done()));
         const QByteArray bytes = Fuzz::anyInput(chance, corpus);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string_view>
 #include <thread>
 
@@ -122,7 +123,7 @@ TEST(SyncReportFuzz, AbsurdReportsAreShownOrDroppedAndNoneCountsOnceTheTransferS
 {
     Chance chance(Fuzz::seed());
     const std::vector<QByteArray> corpus = Fuzz::corpus("reports", recordedTransfers());
-    Fuzz::Rounds rounds(2000);
+    Fuzz::Rounds rounds(20000);
     for (; rounds.more() && !testing::Test::HasFailure(); ++rounds) {
         SCOPED_TRACE("round " + std::to_string(rounds.done()));
         QProgressDialog window;
@@ -169,4 +170,18 @@ TEST(SyncReportFuzz, AbsurdReportsAreShownOrDroppedAndNoneCountsOnceTheTransferS
     rounds.report();
     g_window = nullptr;
     g_progress = nullptr;
+}
+
+TEST(SyncReportFuzz, ATextLongerThanALineIsCutOffUnread)
+{
+    constexpr qsizetype kLongestText = 1024;
+    QProgressDialog window;
+    SyncProgress progress(window, [](QObject*) {});
+    progress.setShowing(true);
+    // No terminator after the line's worth: reading on would leave the block, as the sanitizer would tell.
+    const auto text = std::make_unique<char16_t[]>(size_t(kLongestText));
+    std::fill_n(text.get(), kLongestText, u'x');
+    progress.reportProgress(0, 1, 2, text.get());
+    EXPECT_EQ(progress.takeReport().text, QString(kLongestText, 'x'));
+    progress.detach();
 }
