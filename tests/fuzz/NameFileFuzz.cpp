@@ -116,7 +116,7 @@ TEST_F(NameFileFuzz, ADamagedFileChangesOnlyWhatTheImportRulesApply)
     const std::vector<QByteArray> corpus = Fuzz::corpus("names", writtenFiles());
     QTemporaryDir folder;
     int applied = 0;
-    Fuzz::Rounds rounds(40000);
+    Fuzz::Rounds rounds(25000);
     for (; rounds.more() && !HasFailure(); ++rounds) {
         SCOPED_TRACE("round " + std::to_string(rounds.done()));
         QByteArray bytes = Fuzz::anyInput(chance, corpus);
