@@ -19,6 +19,7 @@ public:
 
     explicit operator bool() const { return m_record != nullptr; }
     const EditorDescriptor* operator->() const { return m_record.get(); }
+    const EditorDescriptor& operator*() const { return *m_record; }
     /// The delegate, or else the add-on that was asked.
     IGenericEditorPluginInterface& owner() const { return *m_record.get_deleter().owner; }
 

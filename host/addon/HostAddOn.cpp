@@ -191,7 +191,7 @@ EditorDescriptor* HostAddOn::GetMenuEditorInfo(int index, HRESULT* err)
 {
     const bool opener = index >= kFirstOpener && index < kFirstOpener + int(std::size(kOpeners));
     IGenericEditorPluginInterface* target = nullptr;
-    if (opener && services()->FindAddOn(kOpeners[index - kFirstOpener].addOn, &target) != S_OK) {
+    if (opener && (!services() || services()->FindAddOn(kOpeners[index - kFirstOpener].addOn, &target) != S_OK)) {
         if (err)
             *err = E_FAIL;
         return nullptr;

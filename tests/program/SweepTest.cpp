@@ -1,6 +1,7 @@
 // What holds for every editor window. An add-on joins these tests by lying in the plug-in folder; the example of
 // docs/adding-an-add-on.md, which the program does not load, joins them too.
 
+#include "addons/common/AddOnIds.h"
 #include "genericeditor/TEditorRecord.h"
 #include "memapi/IMemAPIxtnd.h"
 #include "memapi/TMemProxy.h"
@@ -13,7 +14,10 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QLibrary>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSet>
+#include <QStyle>
 
 #include <gmock/gmock.h>
 
@@ -28,20 +32,43 @@ struct Editor {
     QString name;
     QUuid addOnId;
     int index;
+
+    bool operator==(const Editor& other) const { return addOnId == other.addOnId && index == other.index; }
 };
 
-/// Commands, which have no caption, and dialogs, which wait for an answer, are left to their own tests.
+/// Windows that bind no control of their own: the event list fills its rows from notifiers that it keeps elsewhere.
+const Editor kWithoutBoundControls[] = {{"event list", AddOnIds::kLibTemplateAddOn, 13}};
+
+constexpr QSize kDesktop{1920, 1080};
+constexpr QSize kLaptop{1366, 768};
+
+/// A command has a menu item and no caption; a window that other windows open by its index, as the library buttons
+/// do, has neither. Dialogs, which wait for an answer, are left to their own tests.
+bool isWindow(const EditorDescriptor& record)
+{
+    return (record.caption || !record.menuPath) && !(record.flags & EditorNotInWorkspace);
+}
+
+/// The menu's records need no running host. An add-on may count fewer entries than it opens, as the library add-on
+/// does so that the host builds no menu for it: beyond its count, entries without a menu item are asked for until
+/// there is none. Some add-ons describe any index as their first entry, which has one. An opener of another add-on's
+/// window has no record here, where it has no host to find that add-on in; the window is swept with its own add-on.
 void addEditorsOf(const QFileInfo& library, std::vector<Editor>& editors)
 {
+    constexpr int kMostEntries = 64;
     const auto factory =
         reinterpret_cast<decltype(&vx9t_factory)>(QLibrary::resolve(library.filePath(), "vx9t_factory"));
     ASSERT_TRUE(factory) << qPrintable(library.fileName()) << " does not load";
     const auto addOn = ComPtr<IGenericEditorPluginInterface>::adopt(factory());
-    for (int index = 1; index <= addOn->GetEditorCount(nullptr); ++index) {
-        const TEditorRecord record(*addOn.get(), index, TEditorRecord::kForOpening);
-        if (record && record->caption && !(record->flags & EditorNotInWorkspace))
+    const int counted = addOn->GetEditorCount(nullptr);
+    for (int index = 1; index <= kMostEntries; ++index) {
+        const TEditorRecord record(*addOn.get(), index, TEditorRecord::kForMenu);
+        if (index > counted && (!record || record->menuPath))
+            return;
+        if (record && isWindow(*record))
             editors.push_back({QString("%1-%2").arg(library.baseName()).arg(index), record->addOnId, index});
     }
+    ADD_FAILURE() << qPrintable(library.fileName()) << " describes more than " << kMostEntries << " entries";
 }
 
 std::vector<Editor> installedEditors(const QString& component)
@@ -69,7 +96,7 @@ int colourCount(QWidget& window)
 }
 
 /// Binding hides a control whose address is misspelt, so a hidden one must fit some kind of channel.
-void expectBound(const QWidget& window)
+void expectBound(const QWidget& window, bool throughControls)
 {
     int connected = 0;
     for (QObject* object : window.findChildren<QObject*>()) {
@@ -83,7 +110,7 @@ void expectBound(const QWidget& window)
             << qPrintable(pathOf(*object, window)) << " is not connected to " << qPrintable(proxy->namedAddress());
         connected += proxy->isConnected();
     }
-    EXPECT_GT(connected, 0);
+    EXPECT_EQ(connected > 0, throughControls);
 }
 
 /// The content of a scroll view may be larger than the view.
@@ -131,8 +158,11 @@ protected:
         choose("Windows/Close All");
     }
 
-    void sweep(const QString& pictureSuffix)
+    /// On a screen of that size.
+    void sweep(QSize screen, const QString& pictureSuffix)
     {
+        window().resize(screen);
+        settle();
         for (const Editor& editor : installedEditors(m_component)) {
             SCOPED_TRACE(qPrintable(editor.name));
             runEffectOf(editor);
@@ -173,6 +203,23 @@ private:
         EXPECT_TRUE(session().save(file));
     }
 
+    /// Whole, with every button on it, however large the window would be.
+    void expectTitleBarInWorkspace(const QWidget& window)
+    {
+        const auto* frame = qobject_cast<const QMdiSubWindow*>(window.parentWidget());
+        ASSERT_TRUE(frame);
+        const QRect titleBar(frame->pos(),
+                             QSize(frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+        EXPECT_TRUE(workspace().viewport()->rect().contains(titleBar))
+            << "The title bar " << qPrintable(toText(titleBar)) << " lies outside the workspace "
+            << qPrintable(toText(workspace().viewport()->rect()));
+    }
+
+    static QString toText(QRect rect)
+    {
+        return QString("%1 x %2 at %3, %4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
+    }
+
     void openAndClose(const Editor& editor, const QString& pictureName)
     {
         QWidget* window = open(editor.addOnId, editor.index);
@@ -181,7 +228,8 @@ private:
         // Only a window that hands its focus on, as the DCA window does to its input grid, chose where keys go.
         const QWidget* keys = window->focusProxy() ? window->focusProxy() : window;
         EXPECT_EQ(QApplication::focusWidget(), keys) << "A stray key would reach a control";
-        expectBound(*window);
+        expectBound(*window, std::ranges::find(kWithoutBoundControls, editor) == std::end(kWithoutBoundControls));
+        expectTitleBarInWorkspace(*window);
         expectNothingCutOff(*window);
         EXPECT_GE(colourCount(*window), kFewestColours);
         savePicture(*window, pictureName);
@@ -193,15 +241,16 @@ private:
 
 TEST_F(SweepTest, EveryEditorShowsANewShowAndLeavesItAlone)
 {
-    sweep("-new");
+    sweep(kDesktop, "-new");
 }
 
-// Only here does a control show that writes its default, or its clamped value, back.
+// Only here does a control show that writes its default, or its clamped value, back. A laptop's screen shows whether
+// every window fits its title bar into a smaller workspace.
 TEST_F(SweepTest, EveryEditorShowsAShowWithoutDefaultsAndLeavesItAlone)
 {
     changeEveryCell(memory());
     settle();
-    sweep("-changed");
+    sweep(kLaptop, "-changed");
 }
 
 } // namespace
