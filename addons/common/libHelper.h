@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QObject>
 #include <QPointer>
 
@@ -25,11 +26,14 @@ enum LibraryKind : int {
 /// Makes a button open the library window on one kind of library. Without that add-on, nothing happens.
 class libHelper : public QObject {
     Q_OBJECT
+    /// Null when the button has gone. Read by name, since every add-on compiles a class of its own.
+    Q_PROPERTY(QAbstractButton* button READ button CONSTANT)
 
 public:
     /// The helper is a child of `window`.
     static libHelper* create(QObject* window, IClientServices* services, QObject* button, int kind);
 
+    QAbstractButton* button() const { return m_button; }
     int kind() const { return m_kind; }
     void setKind(int kind) { m_kind = kind; }
 

@@ -2,18 +2,14 @@
 // docs/adding-an-add-on.md, which the program does not load, joins them too.
 
 #include "addons/common/AddOnIds.h"
-#include "genericeditor/TEditorRecord.h"
-#include "memapi/IMemAPIxtnd.h"
 #include "memapi/TMemProxy.h"
-#include "platform/com/ComPtr.h"
 #include "tests/console/Cells.h"
 #include "tests/support/EditorTest.h"
+#include "tests/support/InstalledEditors.h"
 #include "tests/support/Pictures.h"
 
 #include <QAbstractScrollArea>
 #include <QBuffer>
-#include <QDirIterator>
-#include <QLibrary>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSet>
@@ -28,59 +24,11 @@ constexpr int kFewestColours = 16;
 /// The outermost pixels of a control may be ground, and lie outside its parent.
 constexpr QMargins kImageBorder{1, 1, 1, 1};
 
-struct Editor {
-    QString name;
-    QUuid addOnId;
-    int index;
-
-    bool operator==(const Editor& other) const { return addOnId == other.addOnId && index == other.index; }
-};
-
 /// Windows that bind no control of their own: the event list fills its rows from notifiers that it keeps elsewhere.
-const Editor kWithoutBoundControls[] = {{"event list", AddOnIds::kLibTemplateAddOn, 13}};
+const InstalledEditor kWithoutBoundControls[] = {{"event list", AddOnIds::kLibTemplateAddOn, 13}};
 
 constexpr QSize kDesktop{1920, 1080};
 constexpr QSize kLaptop{1366, 768};
-
-/// A command has a menu item and no caption; a window that other windows open by its index, as the library buttons
-/// do, has neither. Dialogs, which wait for an answer, are left to their own tests.
-bool isWindow(const EditorDescriptor& record)
-{
-    return (record.caption || !record.menuPath) && !(record.flags & EditorNotInWorkspace);
-}
-
-/// The menu's records need no running host. An add-on may count fewer entries than it opens, as the library add-on
-/// does so that the host builds no menu for it: beyond its count, entries without a menu item are asked for until
-/// there is none. Some add-ons describe any index as their first entry, which has one. An opener of another add-on's
-/// window has no record here, where it has no host to find that add-on in; the window is swept with its own add-on.
-void addEditorsOf(const QFileInfo& library, std::vector<Editor>& editors)
-{
-    constexpr int kMostEntries = 64;
-    const auto factory =
-        reinterpret_cast<decltype(&vx9t_factory)>(QLibrary::resolve(library.filePath(), "vx9t_factory"));
-    ASSERT_TRUE(factory) << qPrintable(library.fileName()) << " does not load";
-    const auto addOn = ComPtr<IGenericEditorPluginInterface>::adopt(factory());
-    const int counted = addOn->GetEditorCount(nullptr);
-    for (int index = 1; index <= kMostEntries; ++index) {
-        const TEditorRecord record(*addOn.get(), index, TEditorRecord::kForMenu);
-        if (index > counted && (!record || record->menuPath))
-            return;
-        if (record && isWindow(*record))
-            editors.push_back({QString("%1-%2").arg(library.baseName()).arg(index), record->addOnId, index});
-    }
-    ADD_FAILURE() << qPrintable(library.fileName()) << " describes more than " << kMostEntries << " entries";
-}
-
-std::vector<Editor> installedEditors(const QString& component)
-{
-    std::vector<Editor> editors;
-    const QString folder = QFileInfo(component).dir().filePath("Plugins");
-    for (QDirIterator files(folder, {"*.dll"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
-        addEditorsOf(files.nextFileInfo(), editors);
-    std::ranges::sort(editors, {}, &Editor::name);
-    EXPECT_FALSE(editors.empty());
-    return editors;
-}
 
 QString pathOf(const QObject& object, const QObject& window)
 {
@@ -163,9 +111,9 @@ protected:
     {
         window().resize(screen);
         settle();
-        for (const Editor& editor : installedEditors(m_component)) {
+        for (const InstalledEditor& editor : installedEditors(m_component)) {
             SCOPED_TRACE(qPrintable(editor.name));
-            runEffectOf(editor);
+            runEffectOf(memory(), editor);
             markAsSaved();
             const std::vector<int> before = storedValues(memory());
             openAndClose(editor, editor.name + pictureSuffix);
@@ -175,27 +123,6 @@ protected:
     }
 
 private:
-    /// An effect editor stays open only on a unit that runs its effect, so the unit is given that first.
-    void runEffectOf(const Editor& editor)
-    {
-        constexpr short kEffectElement = 114;
-        constexpr short kEffectTypeParameter = 10;
-        constexpr short kUnits = 8;
-        constexpr int kEffectCodes = 54;
-        for (short unit = 0; unit < kUnits; ++unit) {
-            for (int code = 0; code < kEffectCodes; ++code) {
-                QUuid addOn;
-                int entry = 0;
-                memory().MAPI_getAssociatedEditor(kEffectElement, kEffectTypeParameter, unit, code, addOn, entry);
-                if (addOn == editor.addOnId && entry == editor.index) {
-                    dynamic_cast<IMemAPIxtnd&>(memory()).MAPI_requestEffectType(code + 1, unit);
-                    settle();
-                    return;
-                }
-            }
-        }
-    }
-
     void markAsSaved()
     {
         QBuffer file;
@@ -220,7 +147,7 @@ private:
         return QString("%1 x %2 at %3, %4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
     }
 
-    void openAndClose(const Editor& editor, const QString& pictureName)
+    void openAndClose(const InstalledEditor& editor, const QString& pictureName)
     {
         QWidget* window = open(editor.addOnId, editor.index);
         ASSERT_TRUE(window && window->isVisible());

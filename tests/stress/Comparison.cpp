@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QMovie>
 
 namespace {
 
@@ -93,6 +94,11 @@ QImage pictureOf(QWidget& control, QSize size)
 
 bool paintedAlike(QWidget& used, QWidget& fresh)
 {
+    // A movie's frame follows the clock, so only which movie plays is compared.
+    if (const auto* movie = qobject_cast<const QLabel*>(&used); movie && movie->movie()) {
+        const QMovie* twin = static_cast<const QLabel&>(fresh).movie();
+        return twin && twin->fileName() == movie->movie()->fileName();
+    }
     // A block of sends may come back from being folded one pixel higher than it was built.
     const QSize common = used.size().boundedTo(fresh.size());
     return pictureOf(used, common) == pictureOf(fresh, common);

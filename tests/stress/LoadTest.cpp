@@ -1,10 +1,13 @@
+#include "genericeditor/TEditorRecord.h"
 #include "tests/stress/Heap.h"
 #include "tests/stress/Monkey.h"
 #include "tests/stress/StressTest.h"
+#include "tests/support/InstalledEditors.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <map>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -23,12 +26,47 @@ std::jthread operate(SimulatedDesk& desk, Chance chance)
     });
 }
 
+/// Every window family, from the menus and from the library buttons, with every effect editor on a unit.
 class LoadTest : public StressTest {
 protected:
+    LoadTest()
+    {
+        runEveryEffectAddOn(memory(), m_component);
+        // Finding them opens and closes windows.
+        EXPECT_FALSE(libraryButtons().isEmpty());
+    }
+
     void openEveryWindow()
     {
         for (const QString& item : windowItems())
             choose(item);
+        for (const LibraryButton& opener : libraryButtons())
+            click(opener);
+    }
+
+    /// The number of open windows, pages included.
+    int64_t openEveryWindowOfEveryAddOn()
+    {
+        openEveryWindow();
+        const QList<QUuid> open = openAddOns();
+        for (const auto& [addOn, editor] : addOnsWithWindows())
+            EXPECT_TRUE(open.contains(addOn)) << "The add-on of " << qPrintable(editor) << " has no window open";
+        return open.size();
+    }
+
+    /// With the name of one of its editors. The library buttons' entries, and an effect unit's entry of the rack,
+    /// name the window of another add-on.
+    const std::map<QUuid, QString>& addOnsWithWindows()
+    {
+        if (m_addOnsWithWindows.empty()) {
+            for (const InstalledEditor& editor : installedEditors(m_component)) {
+                IGenericEditorPluginInterface* addOn = nullptr;
+                services().FindAddOn(editor.addOnId, &addOn);
+                const TEditorRecord record(*addOn, editor.index, TEditorRecord::kForOpening);
+                m_addOnsWithWindows.try_emplace(record->addOnId, editor.name);
+            }
+        }
+        return m_addOnsWithWindows;
     }
 
     /// Most windows only hide when they are closed.
@@ -48,7 +86,11 @@ protected:
             attach->trigger();
         if (const QList<QWidget*> shown = editors(); m_chance.below(kCrowd) + 1 < shown.size())
             services().CloseEditorWindow(m_chance.among(shown));
-        menuItem(m_chance.among(windowItems()))->trigger();
+        const QStringList items = windowItems();
+        if (const int choice = m_chance.below(int(items.size() + libraryButtons().size())); choice < items.size())
+            menuItem(items[choice])->trigger();
+        else
+            click(libraryButtons()[choice - items.size()]);
     }
 
     void letMonkeyPlay(int steps)
@@ -66,6 +108,9 @@ protected:
         }
         monkey.leave();
     }
+
+private:
+    std::map<QUuid, QString> m_addOnsWithWindows;
 };
 
 } // namespace
@@ -76,6 +121,8 @@ TEST_F(LoadTest, RandomInputWhileTheDeskIsBusyLeavesEveryControlTrue)
         letMonkeyPlay(600);
         // The desk may have more to say than has arrived yet.
         memory().MAPI_setOnline(kConsoleReachable);
+        // The desk has given the units other effects.
+        runEveryEffectAddOn(memory(), m_component);
         openEveryWindow();
         expectCellsInRange();
         expectWindowsShowMemory();
@@ -92,10 +139,10 @@ TEST_F(LoadTest, OpeningAndClosingEveryWindowLeavesMemoryFlat)
     constexpr int kMeasuredRounds = 7;
     constexpr int64_t kLargestUsualGainPerWindow = 1 << 10;
     constexpr int64_t kLargestTotalGain = 512 << 10;
-    const int64_t windows = windowItems().size();
+    int64_t windows = 0;
 
-    const auto openAndClose = [this] {
-        openEveryWindow();
+    const auto openAndClose = [&] {
+        windows = openEveryWindowOfEveryAddOn();
         closeAllWindows();
         destroyClosedWindows();
         return liveHeapBytes();
@@ -104,6 +151,7 @@ TEST_F(LoadTest, OpeningAndClosingEveryWindowLeavesMemoryFlat)
     for (int round = 0; round < kWarmUpRounds; ++round)
         heap = openAndClose();
 
+    ASSERT_FALSE(HasFailure());
     std::vector<int64_t> gains;
     gains.reserve(scaled(kMeasuredRounds));
     repeat(kMeasuredRounds, [&] {

@@ -1,11 +1,16 @@
 #include "tests/stress/StressTest.h"
 
 #include "console/model/Catalogue.h"
+#include "genericeditor/TEditorRecord.h"
 #include "interfaces/IEditorExtensions.h"
 #include "interfaces/IGenericEditorPluginInterface.h"
 #include "tests/stress/Comparison.h"
+#include "widgets/controls/CAnimMenu.h"
 
+#include <QAbstractButton>
+#include <QMdiArea>
 #include <QMenu>
+#include <QTest>
 
 #include <csignal>
 
@@ -34,6 +39,29 @@ void collectItems(const QString& path, QMenu& menu, QStringList& paths)
             collectItems(path + '/' + text, *item->menu(), paths);
         else if (!item->isSeparator() && !text.startsWith("Close"))
             paths << path + '/' + text;
+    }
+}
+
+/// Every add-on compiles a helper of its own, so the class is known only by its name.
+QList<QAbstractButton*> libraryButtonsOf(const QWidget& window)
+{
+    QList<QAbstractButton*> buttons;
+    for (const QObject* helper : window.findChildren<QObject*>()) {
+        if (!helper->inherits("NSLibraryCommon::libHelper"))
+            continue;
+        if (auto* button = helper->property("button").value<QAbstractButton*>(); button && button->isVisible())
+            buttons.append(button);
+    }
+    return buttons;
+}
+
+/// A panel that slides out, as a reverb editor's parameters do, stays where the user left it, which no cell records.
+void foldAlike(const QWidget& used, QWidget& twin)
+{
+    for (const CAnimMenu* panel : used.findChildren<CAnimMenu*>()) {
+        CAnimMenu* twinPanel = twin.findChild<CAnimMenu*>(panel->objectName());
+        if (twinPanel && (panel->getOpen() || panel->getClosed()) && panel->getOpen() != twinPanel->getOpen())
+            twinPanel->setOpen(panel->getOpen());
     }
 }
 
@@ -89,6 +117,48 @@ QStringList StressTest::windowItems()
     QStringList paths;
     collectItems("Windows", *menuItem("Windows")->menu(), paths);
     return paths;
+}
+
+const QList<StressTest::LibraryButton>& StressTest::libraryButtons()
+{
+    if (!m_libraryButtons.isEmpty())
+        return m_libraryButtons;
+    for (const QString& item : windowItems()) {
+        showOnly({item});
+        for (const QWidget* editor : editors()) {
+            for (const QAbstractButton* button : libraryButtonsOf(*editor))
+                m_libraryButtons.append({item, button->objectName()});
+        }
+    }
+    closeAllWindows();
+    return m_libraryButtons;
+}
+
+void StressTest::click(const LibraryButton& opener)
+{
+    choose(opener.item);
+    for (const QWidget* editor : editors()) {
+        for (QAbstractButton* button : libraryButtonsOf(*editor)) {
+            if (button->objectName() == opener.button && button->isEnabled()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                settle();
+                return;
+            }
+        }
+    }
+}
+
+QList<QUuid> StressTest::openAddOns()
+{
+    QList<QUuid> addOns;
+    for (QWidget* window : workspace().findChildren<QWidget*>()) {
+        IGenericEditorPluginInterface* addOn = nullptr;
+        if (auto* editor = dynamic_cast<IEditorExtensions*>(window); editor && editor->GetAddOn(&addOn) == S_OK) {
+            const TEditorRecord record(*addOn, 1, TEditorRecord::kForMenu);
+            addOns.append(record->addOnId);
+        }
+    }
+    return addOns;
 }
 
 void StressTest::showOnly(const QStringList& items)
@@ -164,6 +234,7 @@ void StressTest::expectWindowsShowMemory()
             lastLook = lingering.hasExpired();
             if (QWidget* focused = QApplication::focusWidget())
                 focused->clearFocus();
+            foldAlike(*editor, *twin);
             settle();
             faults = controlsOffTheirCells(*editor) + differences(*editor, *twin);
             lastLook |= faults.isEmpty();

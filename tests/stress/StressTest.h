@@ -19,6 +19,17 @@ protected:
 
     /// The paths of the menu items that open a window.
     QStringList windowItems();
+    /// A button that opens a library window, in the window of a menu item.
+    struct LibraryButton {
+        QString item;
+        QString button; ///< its object name
+    };
+    /// Those that the windows of the menu items show when they open, found once.
+    const QList<LibraryButton>& libraryButtons();
+    /// Opens the item's window and clicks the button, when it is shown.
+    void click(const LibraryButton& opener);
+    /// Of the open windows, in the workspace and on the pages of other windows: the add-ons that these belong to.
+    QList<QUuid> openAddOns();
     void closeAllWindows() { services().CloseEditorWindow(nullptr); }
     /// Leaves only the windows of these menu items open.
     void showOnly(const QStringList& items);
@@ -34,6 +45,8 @@ protected:
     Chance m_chance{m_seed};
 
 private:
+    QList<LibraryButton> m_libraryButtons;
+
     /// The same window anew, outside the workspace.
     std::unique_ptr<QWidget> twinOf(QWidget& editor, int index);
 };
