@@ -2,8 +2,10 @@
 // docs/adding-an-add-on.md, which the program does not load, joins them too.
 
 #include "addons/common/AddOnIds.h"
+#include "interfaces/IEditorExtensions.h"
 #include "memapi/TMemProxy.h"
 #include "tests/console/Cells.h"
+#include "tests/support/Dialogs.h"
 #include "tests/support/EditorTest.h"
 #include "tests/support/InstalledEditors.h"
 #include "tests/support/Pictures.h"
@@ -122,6 +124,35 @@ protected:
         }
     }
 
+    /// Runs each as its callers do, and cancels whatever question it asks.
+    void askEveryDialog()
+    {
+        for (const InstalledEditor& dialog : installedDialogs(m_component)) {
+            SCOPED_TRACE(qPrintable(dialog.name));
+            markAsSaved();
+            const std::vector<int> before = storedValues(memory());
+            auto* asked = dynamic_cast<IEditorExtensions*>(open(dialog.addOnId, dialog.index, false));
+            ASSERT_TRUE(asked);
+            QString title;
+            int colours = 0;
+            {
+                DialogAnswers answers;
+                answers.then([&](QDialog& shown) {
+                    title = shown.windowTitle();
+                    colours = colourCount(shown);
+                    savePicture(shown, dialog.name);
+                    shown.reject();
+                });
+                asked->Execute();
+            }
+            settle();
+            EXPECT_FALSE(title.isEmpty());
+            EXPECT_GE(colours, kFewestColours);
+            EXPECT_THAT(changedParameters(before, storedValues(memory())), testing::IsEmpty());
+            EXPECT_FALSE(session().isDirty());
+        }
+    }
+
 private:
     void markAsSaved()
     {
@@ -165,6 +196,11 @@ private:
         EXPECT_THAT(editors(), testing::IsEmpty());
     }
 };
+
+TEST_F(SweepTest, EveryDialogAsksAndLeavesTheShowAloneWhenCancelled)
+{
+    askEveryDialog();
+}
 
 TEST_F(SweepTest, EveryEditorShowsANewShowAndLeavesItAlone)
 {

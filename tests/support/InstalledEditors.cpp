@@ -19,17 +19,24 @@ constexpr short kUnits = 8;
 constexpr int kEffectCodes = 54;
 
 /// A command has a menu item and no caption; a window that other windows open by its index, as the library buttons
-/// do, has neither. Dialogs, which wait for an answer, are left to their own tests.
+/// do, has neither. A dialog waits for an answer outside the workspace.
 bool isWindow(const EditorDescriptor& record)
 {
     return (record.caption || !record.menuPath) && !(record.flags & EditorNotInWorkspace);
 }
 
+bool isDialog(const EditorDescriptor& record)
+{
+    return (record.flags & EditorNotInWorkspace) && (record.flags & EditorHandOver);
+}
+
+using Kind = bool (*)(const EditorDescriptor&);
+
 /// The menu's records need no running host. An add-on may count fewer entries than it opens, as the library add-on
 /// does so that the host builds no menu for it: beyond its count, entries without a menu item are asked for until
 /// there is none. Some add-ons describe any index as their first entry, which has one. An opener of another add-on's
 /// window has no record here, where it has no host to find that add-on in; the window is listed with its own add-on.
-void addEditorsOf(const QFileInfo& library, std::vector<InstalledEditor>& editors)
+void addEditorsOf(const QFileInfo& library, Kind kind, std::vector<InstalledEditor>& editors)
 {
     constexpr int kMostEntries = 64;
     const auto factory =
@@ -41,7 +48,7 @@ void addEditorsOf(const QFileInfo& library, std::vector<InstalledEditor>& editor
         const TEditorRecord record(*addOn.get(), index, TEditorRecord::kForMenu);
         if (index > counted && (!record || record->menuPath))
             return;
-        if (record && isWindow(*record))
+        if (record && kind(*record))
             editors.push_back({QString("%1-%2").arg(library.baseName()).arg(index), record->addOnId, index});
     }
     ADD_FAILURE() << qPrintable(library.fileName()) << " describes more than " << kMostEntries << " entries";
@@ -66,17 +73,27 @@ void runEffect(IMemAPI& memory, int effect, short unit)
     settle(memory);
 }
 
-} // namespace
-
-std::vector<InstalledEditor> installedEditors(const QString& component)
+std::vector<InstalledEditor> installed(const QString& component, Kind kind)
 {
     std::vector<InstalledEditor> editors;
     const QString folder = QFileInfo(component).dir().filePath("Plugins");
     for (QDirIterator files(folder, {"*.dll"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
-        addEditorsOf(files.nextFileInfo(), editors);
+        addEditorsOf(files.nextFileInfo(), kind, editors);
     std::ranges::sort(editors, {}, &InstalledEditor::name);
     EXPECT_FALSE(editors.empty());
     return editors;
+}
+
+} // namespace
+
+std::vector<InstalledEditor> installedEditors(const QString& component)
+{
+    return installed(component, isWindow);
+}
+
+std::vector<InstalledEditor> installedDialogs(const QString& component)
+{
+    return installed(component, isDialog);
 }
 
 void runEffectOf(IMemAPI& memory, const InstalledEditor& editor)

@@ -20,6 +20,9 @@ struct InstalledEditor {
 /// so an add-on that joins the folder joins the list.
 std::vector<InstalledEditor> installedEditors(const QString& component);
 
+/// The dialogs that a caller may ask for and run itself, as other windows do.
+std::vector<InstalledEditor> installedDialogs(const QString& component);
+
 /// Gives a unit the effect whose editor this is, when it is one; an effect editor stays open only on such a unit.
 void runEffectOf(IMemAPI& memory, const InstalledEditor& editor);
 /// Gives each effect editor's add-on a unit of its own that runs one of its effects, as far as the units go.
