@@ -136,6 +136,9 @@ const QList<StressTest::LibraryButton>& StressTest::libraryButtons()
 
 void StressTest::click(const LibraryButton& opener)
 {
+    // An effect unit's item takes the name of the unit's effect.
+    if (const QAction* item = menuItem(opener.item); !item || !item->isEnabled())
+        return;
     choose(opener.item);
     for (const QWidget* editor : editors()) {
         for (QAbstractButton* button : libraryButtonsOf(*editor)) {

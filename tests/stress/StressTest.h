@@ -26,7 +26,7 @@ protected:
     };
     /// Those that the windows of the menu items show when they open, found once.
     const QList<LibraryButton>& libraryButtons();
-    /// Opens the item's window and clicks the button, when it is shown.
+    /// Opens the item's window and clicks the button, when the item is still there and the button is shown.
     void click(const LibraryButton& opener);
     /// Of the open windows, in the workspace and on the pages of other windows: the add-ons that these belong to.
     QList<QUuid> openAddOns();
