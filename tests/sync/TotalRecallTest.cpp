@@ -35,6 +35,13 @@ protected:
         return {reinterpret_cast<const char*>(stored.data()), qsizetype(stored.size())};
     }
 
+    /// Waits until the desk holds the entry as the editor does. A store reaches the desk as two changes, the
+    /// settings and then the title, so the desk's first bytes of an entry may be untitled.
+    bool deskHoldsEditorsEntry(int number)
+    {
+        return waitUntil([=, this] { return deskBytes(number) == bytes(number); });
+    }
+
     /// What the scene list shows of the entry: its title, or nothing while it is empty.
     QString shown(int number)
     {
@@ -86,12 +93,12 @@ protected:
 TEST_F(TotalRecallTest, OnlineChangesOfEntriesReachTheDeskAndComeBackFromIt)
 {
     store(7, "Verse");
-    ASSERT_TRUE(waitUntil([this] { return deskBytes(7) == bytes(7); }));
+    ASSERT_TRUE(deskHoldsEditorsEntry(7));
     entry(7).setProperty("lib_clear", 1);
     ASSERT_TRUE(waitUntil([this] { return deskBytes(7).isEmpty(); }));
 
     store(8, "Chorus");
-    ASSERT_TRUE(waitUntil([this] { return !deskBytes(8).isEmpty(); }));
+    ASSERT_TRUE(deskHoldsEditorsEntry(8));
     const QByteArray chorus = deskBytes(8);
     desk().setEntry(kScene, {9, {chorus.begin(), chorus.end()}});
     EXPECT_TRUE(waitUntil([this] { return shown(9) == "Chorus"; }));
@@ -101,13 +108,14 @@ TEST_F(TotalRecallTest, OnlineChangesOfEntriesReachTheDeskAndComeBackFromIt)
     // The file bank is the library file's, not the desk's.
     entry(3, true).setProperty("lib_buffer", chorus);
     settle();
+    ASSERT_TRUE(waitUntil([this] { return desk().quiet(); }));
     EXPECT_TRUE(deskBytes(3).isEmpty());
 }
 
 TEST_F(TotalRecallTest, AllLibsTakesTheDesksBanksOrLeavesTheEditorsAlone)
 {
     store(5, "Intro");
-    ASSERT_TRUE(waitUntil([this] { return !deskBytes(5).isEmpty(); }));
+    ASSERT_TRUE(deskHoldsEditorsEntry(5));
     entry(4, true).setProperty("lib_buffer", bytes(5));
 
     // Offline the editor clears 005 and stores 007, which the desk never hears of.
@@ -131,7 +139,7 @@ TEST_F(TotalRecallTest, AllLibsTakesTheDesksBanksOrLeavesTheEditorsAlone)
 TEST_F(TotalRecallTest, AllLibsGivesTheDeskTheEditorsBanks)
 {
     store(5, "Intro");
-    ASSERT_TRUE(waitUntil([this] { return !deskBytes(5).isEmpty(); }));
+    ASSERT_TRUE(deskHoldsEditorsEntry(5));
     entry(4, true).setProperty("lib_buffer", bytes(5));
 
     // Offline the desk's operator clears 005, and the editor stores 007.
