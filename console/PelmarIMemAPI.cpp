@@ -17,6 +17,12 @@ namespace {
 
 constexpr unsigned kWithoutLibraries = 1;
 
+/// That the ticker's sleep stands for.
+int ticksOf(const QTimer& ticker)
+{
+    return int(ticker.intervalAsDuration() / kTickInterval);
+}
+
 std::span<const uint8_t> bytesOf(const void* data, int length)
 {
     return {static_cast<const uint8_t*>(data), size_t(length)};
@@ -36,7 +42,7 @@ PelmarIMemAPI::PelmarIMemAPI()
           [this](bool reachable) { changeOnlineBits(kConsoleReachable, reachable ? unsigned(kConsoleReachable) : 0); }),
       m_synchroniser(*this, m_store, m_link, m_libraries), m_worker(this)
 {
-    m_ticker.callOnTimeout(&m_document, [this] { tick(); });
+    m_ticker.callOnTimeout(&m_document, [this] { tick(std::exchange(m_ticksSlept, 0) + ticksOf(m_ticker)); });
     m_store.setChangeHook(&LibraryCells::noteChange);
     m_libraries.attachCells(&m_libraryCells);
     m_libraries.setChangeHook([this](int kind, int number, bool fileEntry) {
@@ -54,7 +60,7 @@ PelmarIMemAPI::PelmarIMemAPI()
     // The host may make the console on any thread.
     m_document.moveToThread(qApp->thread());
     m_ticker.moveToThread(qApp->thread());
-    QMetaObject::invokeMethod(&m_ticker, [this] { m_ticker.start(kTickInterval); });
+    QMetaObject::invokeMethod(&m_ticker, [this] { wakeTicker(); });
     m_worker.start();
 }
 
@@ -90,13 +96,32 @@ uint32_t PelmarIMemAPI::Release()
     return remaining;
 }
 
-void PelmarIMemAPI::tick()
+void PelmarIMemAPI::tick(int ticks)
 {
     if (MAPI_closingDown(false) == S_OK)
-        return;
-    m_link.tick();
+        return m_ticker.stop();
+    m_link.tick(ticks);
     m_readings.tick();
     emit m_document.frequentServiceEvent();
+
+    const std::optional<int> linkTicks = m_link.ticksUntilDue();
+    if (!m_readings.isIdle())
+        m_ticker.start(kTickInterval);
+    else if (linkTicks)
+        m_ticker.start(*linkTicks * kTickInterval);
+    else
+        m_ticker.stop();
+}
+
+void PelmarIMemAPI::wakeTicker()
+{
+    if (m_ticker.isActive() && m_ticker.intervalAsDuration() == kTickInterval)
+        return;
+    if (m_ticker.isActive()) {
+        const auto slept = m_ticker.intervalAsDuration() - std::chrono::milliseconds(m_ticker.remainingTime());
+        m_ticksSlept += int(slept / kTickInterval);
+    }
+    m_ticker.start(kTickInterval);
 }
 
 HRESULT PelmarIMemAPI::MAPI_reqMeterData(bool on, TMemProxyBasic* proxy, short element, short parameter, short channel)
@@ -108,6 +133,7 @@ HRESULT PelmarIMemAPI::MAPI_reqMeterData(bool on, TMemProxyBasic* proxy, short e
         if (!isMeter(meter))
             return E_INVALIDARG;
         m_readings.subscribe(*proxy, meter);
+        wakeTicker();
     }
     return S_OK;
 }
@@ -116,7 +142,12 @@ HRESULT PelmarIMemAPI::MAPI_reqTimeCodeCounter(bool on, TMemProxyBasic* proxy)
 {
     if (!proxy)
         return E_POINTER;
-    on ? m_readings.subscribe(*proxy, Readings::kTimeCode) : m_readings.unsubscribe(*proxy);
+    if (on) {
+        m_readings.subscribe(*proxy, Readings::kTimeCode);
+        wakeTicker();
+    } else {
+        m_readings.unsubscribe(*proxy);
+    }
     return S_OK;
 }
 
@@ -142,8 +173,11 @@ HRESULT PelmarIMemAPI::MAPI_associate(TMIDIProxyInOut* port, IPrefsQuery* prefs,
 {
     const TMIDIProxyInOut* oldPort = MAPI_ioProxy(0);
     const HRESULT result = StdIMemAPI::MAPI_associate(port, prefs, index, services);
-    if (MAPI_ioProxy(0) != oldPort)
+    if (MAPI_ioProxy(0) != oldPort) {
         changeOnlineBits(kConsoleReachable, 0);
+        // A new port is searched at once.
+        QMetaObject::invokeMethod(&m_ticker, [this] { wakeTicker(); });
+    }
     return result;
 }
 
@@ -165,6 +199,7 @@ void PelmarIMemAPI::changeOnlineBits(unsigned mask, unsigned bits)
     const auto announce = [this] {
         emit m_document.onlineChanged(MAPI_online() & kOnlineEditing);
         m_readings.restart();
+        wakeTicker();
     };
     NS_Utilities::mainThreadRunning() ? announce() : TMarshallEvent::post(&m_document, announce);
 }

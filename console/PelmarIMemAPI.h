@@ -29,6 +29,8 @@ public:
     // For tests: each stops the console's own readings for good, and delivers this one at once.
     void feedMeter(const TSingleBaseAddress& meter, int levelCode, int peakCode);
     void feedTimeCode(int hours, int minutes, int seconds, int frames);
+    /// For tests: whether the console wakes by itself, for the link or the readings.
+    bool isTicking() const { return m_ticker.isActive(); }
 
     // Cells
     short MAPI_elementCount(HRESULT* err) override;
@@ -117,7 +119,11 @@ public:
 
 private:
     Console::ConsoleDocument& createDocument();
-    void tick();
+    /// GUI thread. Serves link and readings, which `ticks` times kTickInterval have passed for, and sleeps until one
+    /// of them has work again.
+    void tick(int ticks);
+    /// GUI thread. The readings may have work at the next tick, which the ticker may have been sleeping past.
+    void wakeTicker();
     /// Replaces the bits of the online word that are in `mask`. Any thread.
     void changeOnlineBits(unsigned mask, unsigned bits);
     /// After the control that records the step: its caption and channel. Empty for a control without caption.
@@ -143,5 +149,7 @@ private:
     bool m_takingEntry = false;
     QPointer<CSimpleNotifier> m_sampleRateNotifier;
     QTimer m_ticker;
+    /// Ticks of a sleep that wakeTicker() cut short, which the link is told of with the next.
+    int m_ticksSlept = 0;
     MemAPITask m_worker;
 };

@@ -147,16 +147,22 @@ void Link::setResponseHandler(TResponseHandler* handler)
     m_responseHandler = handler;
 }
 
-void Link::tick()
+void Link::tick(int ticks)
 {
     const TMemoryLock lock(m_memory);
-    if (!m_memory.MAPI_ioProxy(0) || --m_ticksUntilPing > 0)
+    if (!m_memory.MAPI_ioProxy(0) || (m_ticksUntilPing -= ticks) > 0)
         return;
     const bool silent = m_unansweredPings >= kPingsBeforeLost;
     m_unansweredPings += !silent;
     if (FAILED(send(Message{Command::Ping}.encode())) || silent)
         m_setReachable(false);
     m_ticksUntilPing = m_memory.MAPI_online() & kConsoleReachable ? kTicksBetweenPings : kTicksBetweenSearches;
+}
+
+std::optional<int> Link::ticksUntilDue()
+{
+    const TMemoryLock lock(m_memory);
+    return m_memory.MAPI_ioProxy(0) ? std::optional(std::max(m_ticksUntilPing, 1)) : std::nullopt;
 }
 
 } // namespace Console

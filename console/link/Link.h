@@ -5,6 +5,7 @@
 #include "platform/com/Result.h"
 
 #include <functional>
+#include <optional>
 
 class TResponseHandler;
 
@@ -30,8 +31,11 @@ public:
     HRESULT request(Message message, std::vector<int>* values = nullptr);
     void setResponseHandler(TResponseHandler* handler);
 
-    /// Call every kTickInterval: asks the desk now and then whether it is there.
-    void tick();
+    /// Asks the desk now and then whether it is there. Call after `ticks` times kTickInterval, at the latest when
+    /// ticksUntilDue() have passed.
+    void tick(int ticks);
+    /// Until the next question; none without a port.
+    std::optional<int> ticksUntilDue();
 
     static constexpr HRESULT kDeskBusy = -666;
     /// The system's number for a device that is not connected, which tells the user to look at the cables.

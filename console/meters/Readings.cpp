@@ -50,6 +50,15 @@ void Readings::tick()
         deliver(takeReadings());
 }
 
+bool Readings::isIdle() const
+{
+    // At rest, no time code is subscribed to, since it is delivered offline too. A time display paints on the
+    // service signal that comes with the ticks, so fed readings go on while one is there.
+    if (m_atRest || !m_fed)
+        return m_atRest;
+    return std::ranges::none_of(m_subscriptions, [](const auto& entry) { return entry.second.source == kTimeCode; });
+}
+
 void Readings::feed(Cell source, Bytes bytes)
 {
     m_fed = true;

@@ -32,8 +32,10 @@ public:
     void unsubscribe(TMemProxyBasic& proxy) { m_subscriptions.erase(&proxy); }
     /// Call when the online state has changed. Unless the editor is online, every meter is sent back to rest.
     void restart();
-    /// Call every kTickInterval.
+    /// Call every kTickInterval while the readings are not idle.
     void tick();
+    /// Nothing to deliver until a subscription or the online state changes, and no time code waits for the ticks.
+    bool isIdle() const;
 
     /// Ends all readings of our own for good, and delivers this one at once.
     void feed(Cell source, Bytes bytes);

@@ -1,3 +1,4 @@
+#include "console/PelmarIMemAPI.h"
 #include "memapi/CSimpleNotifier.h"
 #include "memapi/IMPClientProgressHandler.h"
 #include "tests/console/Cells.h"
@@ -215,6 +216,14 @@ TEST_F(ConsoleWithoutDesk, SendingFails)
     const std::vector ping = Message().encode();
     EXPECT_EQ(memory().MAPI_sendMIDI(ping.data(), int(ping.size())), E_FAIL);
     EXPECT_EQ(memory().MAPI_totalRecall(nullptr, kToDesk, 0, nullptr, nullptr), E_FAIL);
+}
+
+TEST_F(ConsoleWithoutDesk, SleepsUntilAPortComesAndThenLinksAtOnce)
+{
+    const auto& console = dynamic_cast<PelmarIMemAPI&>(memory());
+    ASSERT_TRUE(waitUntil([&] { return !console.isTicking(); }));
+    const DeskCable cable(memory());
+    EXPECT_TRUE(console.isTicking()) << "it goes on asking whether the desk is there";
 }
 
 } // namespace

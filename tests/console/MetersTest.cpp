@@ -21,6 +21,12 @@ protected:
         return *listener;
     }
 
+    /// Until the console has nothing left to do by itself.
+    void waitUntilAsleep()
+    {
+        ASSERT_TRUE(waitUntil([this] { return !dynamic_cast<PelmarIMemAPI&>(memory()).isTicking(); }));
+    }
+
     void waitForTicks(int count)
     {
         const QSignalSpy ticks(memory().MAPI_qself(), SIGNAL(frequentServiceEvent()));
@@ -39,19 +45,19 @@ private:
     QObject m_meters;
 };
 
-TEST_F(ConsoleMeters, OfflineEachMeterIsSentToRestOnce)
+TEST_F(ConsoleMeters, OfflineEachMeterIsSentToRestOnceAndTheConsoleSleeps)
 {
     const Listener& level = meter("kMeterMixRaw/kMeterOutPostOn", 0);
     const Listener& reduction = meter("kMeterInputRaw/kMeterInGateGR", 0);
     EXPECT_EQ(level.calls, 0);
-    waitForTicks(3);
+    waitUntilAsleep();
     EXPECT_THAT(codes(level), ElementsAre(0));
     EXPECT_THAT(codes(reduction), ElementsAre(4095));
 
     QSignalSpy changes(memory().MAPI_qself(), SIGNAL(onlineChanged(bool)));
     memory().MAPI_setOnline(kConsoleReachable);
     memory().MAPI_setOnline(kConsoleReachable);
-    waitForTicks(3);
+    waitUntilAsleep();
     ASSERT_EQ(changes.size(), 1);
     EXPECT_FALSE(changes[0][0].toBool());
     EXPECT_THAT(codes(reduction), ElementsAre(4095, 4095));
@@ -112,7 +118,7 @@ TEST_F(ConsoleMeters, NothingReachesAMeterThatWasStoppedOrDeleted)
     b.onProcess = [&] { memory().MAPI_reqMeterData(false, &a, 0, 0, 0); };
 
     feedMeter(memory(), name, 0, 3225, 8191);
-    waitForTicks(2);
+    waitUntilAsleep();
     EXPECT_EQ(a.calls + b.calls, 1);
     EXPECT_THAT((a.calls ? a : b).readings, ElementsAre(Listener::Bytes{25, 25, 63, 127}));
     EXPECT_EQ(elsewhere.calls, 0);
