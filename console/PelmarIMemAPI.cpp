@@ -48,7 +48,7 @@ PelmarIMemAPI::PelmarIMemAPI()
     m_libraries.setChangeHook([this](int kind, int number, bool fileEntry) {
         // The internal entries are part of the show; the file entries are the library file's.
         if (!fileEntry)
-            m_document.DSL_setDocumentDirty(true);
+            m_document.markDirty();
         if (!fileEntry && kind >= 0)
             sendEntry(kind, number);
         emit m_document.libAttrChanged(kind, number, 0);

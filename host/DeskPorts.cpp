@@ -60,14 +60,24 @@ HRESULT DeskPorts::ControlPort(int operation, const GUID* port, const char16_t*,
 {
     const bool open = operation != kClose;
     auto listener = ComPtr<IMPEventFilter>::query(open ? client : nullptr);
-    const std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     if (*port == kInput)
         std::swap(m_listener, listener);
     else if (*port == kOutput)
         m_outputOpen = open;
     else
         return E_INVALIDARG;
+    const std::function<void()> tell = m_attachmentChanged;
+    lock.unlock();
+    if (tell)
+        tell();
     return S_OK;
+}
+
+void DeskPorts::onAttachmentChange(std::function<void()> listener)
+{
+    const std::lock_guard lock(m_mutex);
+    m_attachmentChanged = std::move(listener);
 }
 
 bool DeskPorts::isAttached()

@@ -5,6 +5,7 @@
 #include "platform/com/TComObject.h"
 #include "platform/trellisk/Midi.h"
 
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -24,6 +25,8 @@ public:
 
     /// Whether both ports are open.
     bool isAttached();
+    /// Told on the thread that opens or closes a port, without a lock held. Null to stop listening.
+    void onAttachmentChange(std::function<void()> listener);
     SimulatedDesk& desk() { return *m_desk; }
     /// Hands a system-exclusive message, with its leading 0xF0, to the client of the input port.
     void deliver(std::span<const uint8_t> message);
@@ -35,5 +38,6 @@ private:
     /// Set while the input port is open.
     ComPtr<IMPEventFilter> m_listener;
     bool m_outputOpen = false;
+    std::function<void()> m_attachmentChanged;
     std::optional<SimulatedDesk> m_desk;
 };

@@ -43,3 +43,9 @@ void HostSite::windowsReopened()
     if (m_windowsReopened)
         m_windowsReopened();
 }
+
+void HostSite::documentMadeDirty()
+{
+    if (m_documentMadeDirty)
+        m_documentMadeDirty();
+}

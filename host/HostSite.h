@@ -20,8 +20,10 @@ public:
     GUID deskPort(bool output) const override { return output ? DeskPorts::kOutput : DeskPorts::kInput; }
     void introduceEditor(IMemAPI* memory, IClientServices* services) override;
     void windowsReopened() override;
-    /// Null to stop listening.
+    void documentMadeDirty() override;
+    // Null to stop listening.
     void onWindowsReopened(std::function<void()> listener) { m_windowsReopened = std::move(listener); }
+    void onDocumentMadeDirty(std::function<void()> listener) { m_documentMadeDirty = std::move(listener); }
 
     IUnknown* unknown() { return static_cast<IConnectionPointContainer*>(this); }
     DeskPorts& ports() const { return *m_ports; }
@@ -37,4 +39,5 @@ private:
     IMemAPI* m_editorMemory = nullptr;
     IClientServices* m_editorServices = nullptr;
     std::function<void()> m_windowsReopened;
+    std::function<void()> m_documentMadeDirty;
 };

@@ -10,11 +10,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
 
-constexpr int kPollIntervalMs = 200;
 constexpr QSize kSmallestSize{640, 400};
 constexpr QMargins kStatusMargins{8, 3, 8, 4};
 constexpr int kStatusSpacing = 6;
@@ -46,8 +46,10 @@ HostWindow::HostWindow(EditorSession& editor)
 
     addFileMenu();
     m_page->installEventFilter(this);
-    m_poll.callOnTimeout(this, &HostWindow::showState);
-    m_poll.start(kPollIntervalMs);
+    // The mark and the status line change with what the host is told, and with the host's own commands.
+    m_editor.site().onDocumentMadeDirty([this] { showState(); });
+    m_editor.site().ports().onAttachmentChange(
+        [this] { QMetaObject::invokeMethod(this, &HostWindow::showState, Qt::QueuedConnection); });
     connect(&m_windowWatch, &EditorWindowWatch::mayHaveChanged, this, [this] {
         m_show.checkLayout();
         showState();
@@ -57,6 +59,8 @@ HostWindow::HostWindow(EditorSession& editor)
 
 HostWindow::~HostWindow()
 {
+    m_editor.site().onDocumentMadeDirty(nullptr);
+    m_editor.site().ports().onAttachmentChange(nullptr);
     m_editor.removePage();
 }
 

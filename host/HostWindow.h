@@ -3,7 +3,6 @@
 #include "host/EditorWindowWatch.h"
 #include "host/ShowFile.h"
 
-#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -40,7 +39,5 @@ private:
     QLabel* m_statusIcon;
     QLabel* m_statusText;
     std::optional<bool> m_shownAsAttached;
-    /// The editor tells its host of no change to its document, so the host asks.
-    QTimer m_poll;
     EditorWindowWatch m_windowWatch;
 };

@@ -15,6 +15,8 @@ public:
     virtual void introduceEditor(IMemAPI* memory, IClientServices* services) = 0;
     /// The editor has opened the windows of a show, or its default ones.
     virtual void windowsReopened() = 0;
+    /// The editor's document was clean, and an edit has changed it. GUI thread, after the edit.
+    virtual void documentMadeDirty() = 0;
 
 protected:
     ~IHostSetup() = default;

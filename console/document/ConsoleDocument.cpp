@@ -32,6 +32,14 @@ void ConsoleDocument::DSL_documentLoaded(const QString& path)
     DSL_setDocumentSaved(true);
 }
 
+void ConsoleDocument::markDirty()
+{
+    if (DSL_documentDirty())
+        return;
+    DSL_setDocumentDirty(true);
+    emit madeDirty();
+}
+
 void ConsoleDocument::toggleBlinkOnOffState()
 {
     m_memory.toggleBlinkState();

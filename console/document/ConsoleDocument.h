@@ -24,12 +24,16 @@ public:
     void DSL_clearDocument(int) override {}
     void DSL_documentLoaded(const QString& path) override;
     const char* DSL_applicationName() override { return "VX9T Editor"; }
+    /// Raises the dirty flag, and tells of it when it was down. Any thread, under the memory lock.
+    void markDirty();
 
 signals:
     /// Follows every change of the online word, with its bit for online editing.
     void onlineChanged(bool editingOnline);
     void frequentServiceEvent();
     void libAttrChanged(int kind, int number, int attribute);
+    /// The flag was down and an edit raised it. Whoever lowers it again, as a save does, knows it.
+    void madeDirty();
 
 public slots:
     void toggleBlinkOnOffState();

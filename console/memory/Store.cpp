@@ -2,7 +2,7 @@
 
 namespace Console {
 
-Store::Store(IMemAPI& memory, NS_Utilities::TDocuSaveLoad& document)
+Store::Store(IMemAPI& memory, ConsoleDocument& document)
     : m_memory(memory), m_document(document), m_marks(m_catalogue.cellCount())
 {
 }

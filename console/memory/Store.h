@@ -4,12 +4,9 @@
 
 class IMemAPI;
 
-namespace NS_Utilities {
-class TDocuSaveLoad;
-}
-
 namespace Console {
 
+class ConsoleDocument;
 class Transaction;
 
 enum Mark : unsigned {
@@ -20,7 +17,7 @@ enum Mark : unsigned {
 /// The editor's values and their change marks. Read under the memory lock; change through a Transaction.
 class Store {
 public:
-    Store(IMemAPI& memory, NS_Utilities::TDocuSaveLoad& document);
+    Store(IMemAPI& memory, ConsoleDocument& document);
 
     const CellValues& values() const { return m_values; }
     bool hasMarks(int element, unsigned marks) const;
@@ -43,7 +40,7 @@ private:
     void mark(Cell cell, unsigned marks);
 
     IMemAPI& m_memory;
-    NS_Utilities::TDocuSaveLoad& m_document;
+    ConsoleDocument& m_document;
     void (*m_changeHook)(Transaction&, Cell) = nullptr;
     const Catalogue& m_catalogue = catalogue();
     CellValues m_values;

@@ -1,8 +1,8 @@
 #include "console/memory/Transaction.h"
 
+#include "console/document/ConsoleDocument.h"
 #include "console/memory/PatchRules.h"
 #include "memapi/MemAPITask.h"
-#include "utilities/TDocuSaveLoad.h"
 
 namespace Console {
 
@@ -26,7 +26,7 @@ void Transaction::set(Cell cell, int value)
 
     announce(cell);
     if (m_store.m_catalogue.element(cell.element).isStored()) {
-        m_store.m_document.DSL_setDocumentDirty(true);
+        m_store.m_document.markDirty();
         if (m_reachesDesk)
             m_store.mark(cell, kCommitMark);
         if (m_store.m_changeHook)

@@ -10,7 +10,9 @@
 #include "utilities/K_GUID.h"
 #include "utilities/Settings.h"
 
+#include <QCoreApplication>
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -117,7 +119,8 @@ static_assert(std::size(kEntries) == kFirstOpener - 1 + std::size(kOpeners));
 
 class HostAddOn final : public TAddOn {
 public:
-    HostAddOn() : TAddOn("HostAddOn", kAddOnId, kEntries) {}
+    // The host may make the editor on any thread.
+    HostAddOn() : TAddOn("HostAddOn", kAddOnId, kEntries) { m_madeDirty.moveToThread(qApp->thread()); }
 
     HRESULT Initialise(IMemAPI* memory, IClientServices* services) override;
     HRESULT Notify(int event) override;
@@ -139,6 +142,9 @@ private:
     IPrefsQuery* m_preferences = nullptr;
     /// Null when the host offers no preferences.
     ComPtr<IHostSetup> m_host;
+    /// Started by the console document's madeDirty(), which may come from any thread and in the midst of a change
+    /// that the editor has yet to finish.
+    QTimer m_madeDirty;
 };
 
 HRESULT HostAddOn::Initialise(IMemAPI* memory, IClientServices* services)
@@ -150,6 +156,9 @@ HRESULT HostAddOn::Initialise(IMemAPI* memory, IClientServices* services)
         return E_FAIL;
     m_host = ComPtr<IHostSetup>::adopt(static_cast<IHostSetup*>(host));
     m_host->introduceEditor(memory, services);
+    m_madeDirty.setSingleShot(true);
+    m_madeDirty.callOnTimeout([this] { m_host->documentMadeDirty(); });
+    memory->MAPI_signalSlot(SIGNAL(madeDirty()), &m_madeDirty, SLOT(start()), true);
 
     const bool firstStart = !NS_Utilities::preferenceSettings().contains(preferenceKey(PrefMidiInPort));
     if (firstStart)

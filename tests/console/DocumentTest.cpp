@@ -5,6 +5,7 @@
 #include "utilities/TDocuSaveLoad.h"
 
 #include <QCryptographicHash>
+#include <QSignalSpy>
 #include <QtEndian>
 
 #include <numeric>
@@ -132,6 +133,27 @@ TEST_F(ConsoleDocumentTest, OnlyStoredDataDirtiesAndALoadStartsAfresh)
     load(memory(), clean);
     EXPECT_FALSE(isDirty());
     EXPECT_EQ(memory().MAPI_performUndoRedo(false), E_FAIL);
+}
+
+TEST_F(ConsoleDocumentTest, AnEditOfACleanShowIsToldOfOnce)
+{
+    const auto store = [this](int number) {
+        QObject* scene = nullptr;
+        ASSERT_EQ(memory().MAPI_libraryObject(0, short(number), &scene, nullptr, false, 0), S_OK);
+        scene->setProperty("lib_store", 1);
+    };
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"cells", [&] { set("kInputFader", 3, 100), set("kInputFader", 4, 100); }},
+        {"library entries", [&] { store(6), store(7); }},
+    };
+    const QByteArray clean = save(memory());
+    for (const auto& [what, edit] : edits) {
+        ASSERT_EQ(load(memory(), clean), S_OK);
+        const QSignalSpy told(memory().MAPI_qself(), SIGNAL(madeDirty()));
+        edit();
+        EXPECT_TRUE(isDirty()) << what;
+        EXPECT_EQ(told.size(), 1) << what;
+    }
 }
 
 TEST_F(ConsoleDocumentTest, TheInternalLibrariesTravelWithTheShowWholeOrNotAtAll)

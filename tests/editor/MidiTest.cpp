@@ -110,6 +110,26 @@ TEST_F(EditorMidi, TheDeskIsAttachedAtFirstAndStaysAsTheUserLeftIt)
     expectChangesToTravelBothWays(200);
 }
 
+TEST_F(EditorMidi, TheStatusLineFollowsThePortsWhoeverSelectsThem)
+{
+    const auto status = [this] { return window().findChild<QLabel*>("status")->text(); };
+    start();
+    // The host also looks a little after changes of windows: it has looked once this one has been marked.
+    QWidget& frame = *frameOf(editors().front());
+    frame.move(frame.pos() + QPoint(10, 10));
+    ASSERT_TRUE(waitUntil([this] { return window().isWindowModified(); }));
+    for (const bool attach : {false, true}) {
+        const QUuid ports[] = {attach ? DeskPorts::kInput : QUuid(), attach ? DeskPorts::kOutput : QUuid()};
+        {
+            // As the editor does when a show's layout is loaded with other preferred ports.
+            const TMemoryLock lock(memory());
+            memory().MAPI_ioProxy(0)->selectPorts(ports, 0);
+        }
+        const char* expected = attach ? "Simulated desk attached" : "No desk attached";
+        EXPECT_TRUE(waitUntil([&] { return status() == expected; })) << expected;
+    }
+}
+
 TEST_F(EditorMidi, ThePortsComeBackAfterASetupChangeAndASecondInitialise)
 {
     start();

@@ -1,4 +1,5 @@
 #include "tests/editor/SampleEditorTest.h"
+#include "utilities/TDocuSaveLoad.h"
 
 #include <QDir>
 #include <QProcess>
@@ -60,6 +61,26 @@ struct ShowFiles : SampleEditorTest {
 
     QString title() { return window().windowHandle()->title(); }
 
+    Console::Cell fader(int channel)
+    {
+        const auto cell = cellOf(memory(), kFader, channel);
+        return {cell.element, cell.parameter, channel};
+    }
+
+    void stepThereAndBack()
+    {
+        const auto cell = cellOf(memory(), kFader, 0);
+        writeValue(memory(), cell, readValue(memory(), cell) + 1);
+        writeValue(memory(), cell, readValue(memory(), cell) - 1);
+    }
+
+    void storeScene(int number)
+    {
+        QObject* scene = nullptr;
+        ASSERT_EQ(memory().MAPI_libraryObject(0, short(number), &scene, nullptr, false, 0), S_OK);
+        scene->setProperty("lib_store", 1);
+    }
+
     const QString m_path = m_folder.filePath("tour.vx9t");
     QByteArray m_saved;
     DialogAnswers m_user;
@@ -114,6 +135,36 @@ TEST_F(ShowFiles, NewAndOpenReplaceValuesAndWindows)
     EXPECT_EQ(title(), "tour.vx9t - VX9T Editor");
     EXPECT_EQ(get(kFader), 200);
     EXPECT_THAT(shown(), ElementsAre(kSingle, kMany));
+}
+
+TEST_F(ShowFiles, TheMarkFollowsChangesThatNoInputBrings)
+{
+    // The host also looks a little after input and after changes of windows, which must not hide a fault here: the
+    // show is started with its file, so that no dialog brings input, and a window is moved until the host has looked.
+    start();
+    m_user.chooseFile(m_path);
+    choose("File/Save");
+    quit();
+    start(m_path);
+    waitUntilOnline();
+    QWidget& frame = *frameOf(editors().front());
+    frame.move(frame.pos() + QPoint(10, 10));
+    ASSERT_TRUE(waitUntil([this] { return window().isWindowModified(); }));
+    auto& document = dynamic_cast<NS_Utilities::TDocuSaveLoad&>(*memory().MAPI_qself());
+    const std::tuple<const char*, std::function<void()>, bool> changes[] = {
+        {"from the desk", [&] { desk().setValue(fader(2), 300); }, true},
+        {"of a library entry", [&] { storeScene(4); }, true},
+        // As a window does in one call that steps a value there and back to make its controls read a new range.
+        {"that is no edit", [&] { stepThereAndBack(), document.DSL_setDocumentDirty(false); }, false},
+    };
+    for (const auto& [what, change, marked] : changes) {
+        choose("File/Save");
+        ASSERT_EQ(title(), "tour.vx9t - VX9T Editor");
+        change();
+        settle();
+        EXPECT_TRUE(waitUntil([&] { return window().isWindowModified() == marked; })) << what;
+        EXPECT_EQ(session().isDirty(), marked) << what;
+    }
 }
 
 TEST_F(ShowFiles, SaveAsLeavesTheOldFileAndFollowsTheNew)
