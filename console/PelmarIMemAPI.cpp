@@ -7,8 +7,10 @@
 #include "console/memory/Transaction.h"
 #include "console/meters/LevelCode.h"
 #include "console/meters/MeterSignal.h"
+#include "interfaces/IPrefsQuery.h"
 #include "platform/appserver/TMarshallEvent.h"
 #include "platform/com/ComPtr.h"
+#include "platform/transport/TMIDIProxyInOut.h"
 #include "utilities/Threads.h"
 
 using namespace Console;
@@ -179,6 +181,20 @@ HRESULT PelmarIMemAPI::MAPI_associate(TMIDIProxyInOut* port, IPrefsQuery* prefs,
         QMetaObject::invokeMethod(&m_ticker, [this] { wakeTicker(); });
     }
     return result;
+}
+
+HRESULT PelmarIMemAPI::MAPI_setPortsFromPreferences()
+{
+    IPrefsQuery* preferences = MAPI_prefs();
+    const TMemoryLock lock(*this);
+    TMIDIProxyInOut* port = MAPI_ioProxy(0);
+    if (!port || !preferences)
+        return E_FAIL;
+    const QUuid ports[] = {preferences->GetMidiPortId(false), preferences->GetMidiPortId(true)};
+    port->selectPorts(ports, 0);
+    m_link.searchNow();
+    QMetaObject::invokeMethod(&m_ticker, [this] { wakeTicker(); });
+    return S_OK;
 }
 
 HRESULT PelmarIMemAPI::MAPI_setOnline(unsigned online)

@@ -96,6 +96,8 @@ public:
     // The desk
     HRESULT MAPI_associate(TMIDIProxyInOut* port, IPrefsQuery* prefs, int index, IClientServices* services) override;
     HRESULT MAPI_setOnline(unsigned online) override;
+    /// Selects the preferred ports on the port, and asks at once whether the desk is at their far end.
+    HRESULT MAPI_setPortsFromPreferences() override;
     HRESULT MAPI_sendMIDI(const void* data, int length) override;
     HRESULT MAPI_readMIDI(const void* data, int length, bool complete, bool continued) override;
     HRESULT MAPI_commitCell(short element, short parameter, short channel, int value) override;

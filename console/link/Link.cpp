@@ -11,6 +11,8 @@ constexpr int kAnswerTimeoutMs = 3000;
 // Counted in ticks and pings, not in time, so that a stalled GUI thread is not taken for a lost desk.
 constexpr int kTicksBetweenPings = 20;
 constexpr int kTicksBetweenSearches = 4;
+/// While the port refuses to send, as it does with no MIDI port selected. searchNow() follows a new selection.
+constexpr int kTicksBetweenRefusals = 20;
 constexpr int kPingsBeforeLost = 3;
 
 void storeValues(Store& store, const Message& message)
@@ -154,9 +156,19 @@ void Link::tick(int ticks)
         return;
     const bool silent = m_unansweredPings >= kPingsBeforeLost;
     m_unansweredPings += !silent;
-    if (FAILED(send(Message{Command::Ping}.encode())) || silent)
+    const bool refused = FAILED(send(Message{Command::Ping}.encode()));
+    if (refused || silent)
         m_setReachable(false);
-    m_ticksUntilPing = m_memory.MAPI_online() & kConsoleReachable ? kTicksBetweenPings : kTicksBetweenSearches;
+    if (m_memory.MAPI_online() & kConsoleReachable)
+        m_ticksUntilPing = kTicksBetweenPings;
+    else
+        m_ticksUntilPing = refused ? kTicksBetweenRefusals : kTicksBetweenSearches;
+}
+
+void Link::searchNow()
+{
+    const TMemoryLock lock(m_memory);
+    m_ticksUntilPing = 0;
 }
 
 std::optional<int> Link::ticksUntilDue()

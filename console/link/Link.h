@@ -36,6 +36,8 @@ public:
     void tick(int ticks);
     /// Until the next question; none without a port.
     std::optional<int> ticksUntilDue();
+    /// Asks at the next tick, as after a change of the port's selection.
+    void searchNow();
 
     static constexpr HRESULT kDeskBusy = -666;
     /// The system's number for a device that is not connected, which tells the user to look at the cables.

@@ -244,9 +244,7 @@ void HostAddOn::attachDesk(bool attach)
     const QUuid ports[] = {attach ? m_host->deskPort(false) : QUuid(), attach ? m_host->deskPort(true) : QUuid()};
     m_preferences->SetPreference(PrefMidiInPort, ports[TMIDIProxyInOut::kInput].toString());
     m_preferences->SetPreference(PrefMidiOutPort, ports[TMIDIProxyInOut::kOutput].toString());
-    const TMemoryLock lock(*memory());
-    if (TMIDIProxyInOut* proxy = memory()->MAPI_ioProxy(0))
-        proxy->selectPorts(ports, 0);
+    memory()->MAPI_setPortsFromPreferences();
 }
 
 void HostAddOn::savePreferences()

@@ -5,6 +5,7 @@
 #include "utilities/ComHelpers.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 
 #include <thread>
 
@@ -108,6 +109,25 @@ TEST_F(EditorMidi, TheDeskIsAttachedAtFirstAndStaysAsTheUserLeftIt)
     EXPECT_FALSE(menuItem(item)->isChecked() || session().site().ports().isAttached());
     choose(item);
     expectChangesToTravelBothWays(200);
+}
+
+TEST_F(EditorMidi, AttachingTheDeskAsksForItAtTheNextTick)
+{
+    const QString item = "Options/Attach Simulated Desk";
+    start();
+    waitUntilOnline();
+    choose(item);
+    ASSERT_TRUE(waitUntil([this] { return !(memory().MAPI_online() & kConsoleReachable); }));
+    // The port refuses to send now, and the console asks only now and then whether that has changed.
+    const QSignalSpy ticks(memory().MAPI_qself(), SIGNAL(frequentServiceEvent()));
+    choose(item);
+    std::optional<qsizetype> ticksUntilOnline;
+    ASSERT_TRUE(waitUntil([&] {
+        if (memory().MAPI_online() & kConsoleReachable)
+            ticksUntilOnline = ticks.size();
+        return ticksUntilOnline.has_value();
+    }));
+    EXPECT_LE(*ticksUntilOnline, 1);
 }
 
 TEST_F(EditorMidi, TheStatusLineFollowsThePortsWhoeverSelectsThem)
