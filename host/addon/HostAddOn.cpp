@@ -4,7 +4,7 @@
 #include "host/IHostSetup.h"
 #include "interfaces/IClientServices.h"
 #include "interfaces/IPrefsQuery.h"
-#include "memapi/MemoryAccess.h"
+#include "memapi/IMemAPI.h"
 #include "platform/com/ComPtr.h"
 #include "platform/transport/TMIDIProxyInOut.h"
 #include "utilities/K_GUID.h"
@@ -119,8 +119,7 @@ static_assert(std::size(kEntries) == kFirstOpener - 1 + std::size(kOpeners));
 
 class HostAddOn final : public TAddOn {
 public:
-    // The host may make the editor on any thread.
-    HostAddOn() : TAddOn("HostAddOn", kAddOnId, kEntries) { m_madeDirty.moveToThread(qApp->thread()); }
+    HostAddOn();
 
     HRESULT Initialise(IMemAPI* memory, IClientServices* services) override;
     HRESULT Notify(int event) override;
@@ -147,6 +146,17 @@ private:
     QTimer m_madeDirty;
 };
 
+HostAddOn::HostAddOn() : TAddOn("HostAddOn", kAddOnId, kEntries)
+{
+    m_madeDirty.setSingleShot(true);
+    m_madeDirty.callOnTimeout([this] {
+        if (m_host)
+            m_host->documentMadeDirty();
+    });
+    // The host may make the editor on any thread.
+    m_madeDirty.moveToThread(qApp->thread());
+}
+
 HRESULT HostAddOn::Initialise(IMemAPI* memory, IClientServices* services)
 {
     TAddOn::Initialise(memory, services);
@@ -156,8 +166,6 @@ HRESULT HostAddOn::Initialise(IMemAPI* memory, IClientServices* services)
         return E_FAIL;
     m_host = ComPtr<IHostSetup>::adopt(static_cast<IHostSetup*>(host));
     m_host->introduceEditor(memory, services);
-    m_madeDirty.setSingleShot(true);
-    m_madeDirty.callOnTimeout([this] { m_host->documentMadeDirty(); });
     memory->MAPI_signalSlot(SIGNAL(madeDirty()), &m_madeDirty, SLOT(start()), true);
 
     const bool firstStart = !NS_Utilities::preferenceSettings().contains(preferenceKey(PrefMidiInPort));
