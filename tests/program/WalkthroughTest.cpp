@@ -1,12 +1,6 @@
-// The built program, used from outside through an X server, a mouse and a keyboard.
-//
-// A second editor, inside the test's process, serves as the map: it tells where a control lies and how it must look,
-// and it reads the saved file.
+// A show made by hand in the program, saved, and opened again.
 
-#include "tests/program/Desktop.h"
-#include "tests/support/EditorTest.h"
-
-#include <QMdiArea>
+#include "tests/program/ProgramTest.h"
 
 namespace {
 
@@ -18,95 +12,16 @@ constexpr char kEqGain[] = "eqGroup/eqG_2";
 constexpr char kMuteGroup2[] = "muteGroup/mute_2";
 constexpr char kMuteGroup5[] = "muteGroup/mute_5";
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-class WalkthroughTest : public EditorTest {
+class WalkthroughTest : public ProgramTest {
 protected:
     void SetUp() override
     {
-        start();
+        ProgramTest::SetUp();
         choose("Windows/Selected Channel/Main View");
-        ASSERT_TRUE(m_desktop.start(window().size()));
     }
-
-    void TearDown() override
-    {
-        if (const QString folder = qEnvironmentVariable("VX9T_PICTURES"); !folder.isEmpty())
-            m_desktop.picture().save(folder + "/walkthrough.png");
-    }
-
-    QWidget& control(const QString& path)
-    {
-        QWidget* found = &workspace();
-        for (const QString& name : path.split('/')) {
-            found = found->findChild<QWidget*>(name);
-            if (!found)
-                throw std::runtime_error("No control at " + path.toStdString());
-        }
-        return *found;
-    }
-
-    QRect placeOf(const char* path) { return {control(path).mapTo(&window(), QPoint()), control(path).size()}; }
-
-    /// Only for controls without live text, which the two platforms may render differently.
-    bool looksAsOnTheMap(const char* path)
-    {
-        const QRect place = placeOf(path);
-        return m_desktop.picture().copy(place).convertToFormat(QImage::Format_RGB888) ==
-               window().grab(place).toImage().convertToFormat(QImage::Format_RGB888);
-    }
-
-    testing::AssertionResult waitFor(const std::function<bool()>& condition)
-    {
-        bool holds = false;
-        std::ignore = waitUntil([&] { return (holds = condition()) || m_editor->state() == QProcess::NotRunning; });
-        return testing::AssertionResult(holds) << "The focus is in \"" << qPrintable(m_desktop.focusedTitle())
-                                               << "\". The editor said: " << m_editor->readAll().constData();
-    }
-
-    testing::AssertionResult waitForTitle(const QString& title)
-    {
-        return waitFor([&] { return m_desktop.focusedTitle() == title; });
-    }
-
-    testing::AssertionResult waitUntilShown(const std::vector<const char*>& paths)
-    {
-        return waitFor([&] { return std::ranges::all_of(paths, [&](auto path) { return looksAsOnTheMap(path); }); });
-    }
-
-    testing::AssertionResult waitUntilChanged(const char* path)
-    {
-        return waitFor([&] { return !looksAsOnTheMap(path); });
-    }
-
-    void launch(const QStringList& arguments) { m_editor.emplace(m_desktop, VX9T_EDITOR_PROGRAM, arguments); }
-
-    void quitByKeyboard()
-    {
-        m_desktop.press("ctrl+q");
-        ASSERT_TRUE(waitUntil([&] { return m_editor->state() == QProcess::NotRunning; }));
-        EXPECT_EQ(m_editor->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(m_editor->exitCode(), 0);
-        // Qt's warnings and the sanitizers' reports would be here.
-        EXPECT_EQ(m_editor->readAll().toStdString(), "");
-    }
-
-    void replaceText(const QString& text)
-    {
-        m_desktop.press("ctrl+a");
-        m_desktop.type(text);
-        m_desktop.press("Return");
-    }
-
-    Desktop m_desktop;
-
-private:
-    std::optional<Desktop::Program> m_editor;
 };
+
+} // namespace
 
 TEST_F(WalkthroughTest, AShowComesBackAsItWasSaved)
 {
@@ -152,7 +67,7 @@ TEST_F(WalkthroughTest, AShowComesBackAsItWasSaved)
     EXPECT_EQ(control(kName).property("text").toString(), "Kick");
     EXPECT_GT(get("kInputEQ/kEQ2G"), flatGain);
     EXPECT_EQ(get("kInputMute/kMuteAssign"), 0b10);
-    const std::vector touched{kFader, kStripEqCurve, kEqGain, kMuteGroup2, kMuteGroup5};
+    const QStringList touched{kFader, kStripEqCurve, kEqGain, kMuteGroup2, kMuteGroup5};
     ASSERT_TRUE(waitUntilShown(touched));
     ASSERT_NO_FATAL_FAILURE(quitByKeyboard());
     ASSERT_TRUE(waitUntil([&] { return !looksAsOnTheMap(kFader); }));
@@ -169,5 +84,3 @@ TEST_F(WalkthroughTest, AShowComesBackAsItWasSaved)
     EXPECT_TRUE(contentOf(file) == firstSaved);
     quitByKeyboard();
 }
-
-} // namespace
