@@ -186,7 +186,7 @@ testing::AssertionResult ProgramTest::answerFileDialog(const QString& title, con
     if (auto shown = waitForTitle(title); !shown)
         return shown;
     replaceText(name);
-    return testing::AssertionSuccess();
+    return waitFor([&] { return m_desktop.focusedTitle() != title; });
 }
 
 testing::AssertionResult ProgramTest::answerQuestion(const QString& title, const QString& button)
@@ -194,5 +194,6 @@ testing::AssertionResult ProgramTest::answerQuestion(const QString& title, const
     if (auto shown = waitForTitle(title); !shown)
         return shown;
     m_desktop.press("alt+" + button);
-    return testing::AssertionSuccess();
+    // Keys go to the window that has the focus when they are pressed, which would still be the question's.
+    return waitFor([&] { return m_desktop.focusedTitle() != title; });
 }
