@@ -17,6 +17,7 @@ constexpr int kSceneKind = 0;
 constexpr int kStoredScene = 5;
 constexpr char kQuestion[] = "Confirmation";
 constexpr char kSaveDialog[] = "Choose a filename to save under";
+constexpr const char* kPatchFiles[] = {"INNAME.CSV", "STNAME.CSV", "FXNAME.CSV", "INPATCH.CSV", "OUTPATCH.CSV"};
 
 class ScenesAndFilesTest : public ProgramTest {
 protected:
@@ -110,4 +111,32 @@ TEST_F(ScenesAndFilesTest, AStoredSceneIsRecalledAfterAskingEachTime)
     saveAndLoadIntoTheMap("scenes");
     EXPECT_EQ(get("kInputFader/kFader"), closedFader);
     EXPECT_EQ(sceneProperty(kStoredScene, "lib_title"), "Scene 005");
+}
+
+TEST_F(ScenesAndFilesTest, ThePatchListExportsFiveFilesAndImportsWhatWasChangedInThem)
+{
+    m_desktop.click(placeOf(kName).center());
+    replaceText("Kick");
+    chooseByKeys("Windows/Patch/Patch List");
+    const QDir folder(m_desktop.homeFile("csv"));
+    ASSERT_TRUE(folder.mkpath("."));
+
+    click("exportButton");
+    ASSERT_TRUE(answerFileDialog("Choose a folder where CSV files are saved.", folder.path()));
+    for (const char* name : kPatchFiles)
+        ASSERT_TRUE(waitForFile(folder.filePath(name)));
+    QByteArray names = contentOf(folder.filePath("INNAME.CSV"));
+    ASSERT_TRUE(names.contains("Kick"));
+
+    // A name has four characters at most.
+    QFile changed(folder.filePath("INNAME.CSV"));
+    ASSERT_TRUE(changed.open(QIODevice::WriteOnly) && changed.write(names.replace("Kick", "Toms")) > 0);
+    changed.close();
+    click("importButton");
+    ASSERT_TRUE(answerFileDialog("Choose a folder where CSV files are located.", folder.path()));
+    closeWindow();
+    ASSERT_TRUE(waitForTitle("Untitled 1* - VX9T Editor"));
+
+    saveAndLoadIntoTheMap("patches");
+    EXPECT_EQ(control(kName).property("text").toString(), "Toms");
 }
