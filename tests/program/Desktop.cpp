@@ -112,6 +112,14 @@ void Desktop::drag(QPoint from, QPoint to)
     xdotool(moveTo(from) << "mousedown" << kLeftButton << moveTo(to) << "mouseup" << kLeftButton);
 }
 
+void Desktop::carry(QPoint from, QPoint to)
+{
+    constexpr QPoint kTakeUp{0, 12};
+    constexpr QPoint kHover{0, 1};
+    xdotool(moveTo(from) << "mousedown" << kLeftButton << moveTo(from + kTakeUp) << moveTo(to) << moveTo(to + kHover)
+                         << moveTo(to) << "mouseup" << kLeftButton);
+}
+
 void Desktop::press(const QString& keys)
 {
     xdotool({"key", keys});

@@ -22,6 +22,8 @@ public:
     // The server has the input when these return, and programs get it in this order.
     void click(QPoint at);
     void drag(QPoint from, QPoint to);
+    /// A drag that carries something: it moves on after the program has taken it up, and again over the target.
+    void carry(QPoint from, QPoint to);
     /// Such as "ctrl+s".
     void press(const QString& keys);
     void type(const QString& text);

@@ -11,6 +11,9 @@ namespace {
 constexpr char kFader[] = "ChannelStrip1/fadFader";
 constexpr char kName[] = "ChannelStrip1/nameEdName";
 constexpr char kInternalList[] = "cListInternal";
+constexpr char kFileList[] = "cListFile";
+constexpr int kFileRow = 1;
+constexpr int kCopiedScene = 9;
 constexpr char kStore[] = "onoffStore";
 constexpr char kRecall[] = "onoffRecall";
 constexpr int kSceneKind = 0;
@@ -139,4 +142,28 @@ TEST_F(ScenesAndFilesTest, ThePatchListExportsFiveFilesAndImportsWhatWasChangedI
 
     saveAndLoadIntoTheMap("patches");
     EXPECT_EQ(control(kName).property("text").toString(), "Toms");
+}
+
+TEST_F(ScenesAndFilesTest, ASceneCarriedIntoALibraryFileComesBackFromIt)
+{
+    openSceneMemory();
+    ASSERT_TRUE(command(kStore, kStoredScene));
+
+    m_desktop.carry(placeOfRow(kInternalList, kStoredScene).center(), placeOfRow(kFileList, kFileRow).center());
+    ASSERT_TRUE(answerQuestion(kQuestion, "y"));
+    click("onoffFileSaveAs");
+    ASSERT_TRUE(answerFileDialog(kSaveDialog, "scenes"));
+    const QString file = m_desktop.homeFile("scenes.VX9");
+    ASSERT_TRUE(waitForFile(file));
+    click("onoffFileClose");
+    click("onoffFileOpen");
+    ASSERT_TRUE(answerFileDialog("Choose a document to load", file));
+
+    // What the file held goes into the show under another number.
+    m_desktop.carry(placeOfRow(kFileList, kFileRow).center(), placeOfRow(kInternalList, kCopiedScene).center());
+    ASSERT_TRUE(answerQuestion(kQuestion, "y"));
+    closeWindow();
+    ASSERT_TRUE(waitForTitle("Untitled 1* - VX9T Editor"));
+    saveAndLoadIntoTheMap("show");
+    EXPECT_EQ(sceneProperty(kCopiedScene, "lib_title"), "Scene 005");
 }
