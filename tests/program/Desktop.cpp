@@ -116,8 +116,11 @@ void Desktop::carry(QPoint from, QPoint to)
 {
     constexpr QPoint kTakeUp{0, 12};
     constexpr QPoint kHover{0, 1};
-    xdotool(moveTo(from) << "mousedown" << kLeftButton << moveTo(from + kTakeUp) << moveTo(to) << moveTo(to + kHover)
-                         << moveTo(to) << "mouseup" << kLeftButton);
+    // Each step on its own, so that the program has taken up the drag before the pointer goes on.
+    xdotool(moveTo(from) << "mousedown" << kLeftButton << moveTo(from + kTakeUp));
+    xdotool(moveTo(to));
+    xdotool(moveTo(to + kHover));
+    xdotool(moveTo(to) << "mouseup" << kLeftButton);
 }
 
 void Desktop::press(const QString& keys)

@@ -135,6 +135,8 @@ TEST_F(ScenesAndFilesTest, ThePatchListExportsFiveFilesAndImportsWhatWasChangedI
     QFile changed(folder.filePath("INNAME.CSV"));
     ASSERT_TRUE(changed.open(QIODevice::WriteOnly) && changed.write(names.replace("Kick", "Toms")) > 0);
     changed.close();
+    // The buttons are drawn released once the export has ended.
+    ASSERT_TRUE(waitUntilShown({"exportButton", "importButton"}));
     click("importButton");
     ASSERT_TRUE(answerFileDialog("Choose a folder where CSV files are located.", folder.path()));
     closeWindow();
