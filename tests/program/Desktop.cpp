@@ -6,7 +6,9 @@
 #include <QtEndian>
 
 #include <csignal>
+#include <cstdlib>
 #include <sys/prctl.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -24,9 +26,22 @@ struct ScreenDumpHeader {
     quint32_be height;
 };
 
-QStringList moveTo(QPoint point)
+QStringList mousemove(QPoint point)
 {
     return {"mousemove", QString::number(point.x()), QString::number(point.y())};
+}
+
+/// A reply of the server, freed with it.
+template <typename Reply>
+std::unique_ptr<Reply, decltype(&free)> replyOf(Reply* reply)
+{
+    return {reply, &free};
+}
+
+/// Returns once the server has carried out every request sent before.
+void sync(xcb_connection_t* connection)
+{
+    replyOf(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 } // namespace
@@ -51,7 +66,7 @@ Desktop::Program::~Program()
 bool Desktop::start(QSize screenSize)
 {
     setUpEnvironment();
-    return startServer(screenSize) && startWindowManager();
+    return startServer(screenSize) && connect() && startWindowManager();
 }
 
 void Desktop::setUpEnvironment()
@@ -85,6 +100,26 @@ bool Desktop::startServer(QSize screenSize)
     return ready;
 }
 
+bool Desktop::connect()
+{
+    m_connection.reset(xcb_connect(qPrintable(m_environment.value("DISPLAY")), nullptr));
+    if (xcb_connection_has_error(m_connection.get())) {
+        ADD_FAILURE() << "Cannot connect to the X server";
+        return false;
+    }
+    constexpr std::string_view kDragSelection = "XdndSelection";
+    const auto atom = replyOf(xcb_intern_atom_reply(
+        m_connection.get(), xcb_intern_atom(m_connection.get(), false, kDragSelection.size(), kDragSelection.data()),
+        nullptr));
+    m_dragSelection = atom ? atom->atom : XCB_NONE;
+    return atom != nullptr;
+}
+
+void Desktop::Disconnect::operator()(xcb_connection_t* connection) const
+{
+    xcb_disconnect(connection);
+}
+
 bool Desktop::startWindowManager()
 {
     QFile settings(homeFile("openbox.xml"));
@@ -104,23 +139,67 @@ void Desktop::xdotool(const QStringList& arguments)
 
 void Desktop::click(QPoint at)
 {
-    xdotool(moveTo(at) << "click" << kLeftButton);
+    waitUntilPointerIsFree();
+    xdotool(mousemove(at) << "click" << kLeftButton);
 }
 
 void Desktop::drag(QPoint from, QPoint to)
 {
-    xdotool(moveTo(from) << "mousedown" << kLeftButton << moveTo(to) << "mouseup" << kLeftButton);
+    waitUntilPointerIsFree();
+    xdotool(mousemove(from) << "mousedown" << kLeftButton << mousemove(to) << "mouseup" << kLeftButton);
 }
 
-void Desktop::carry(QPoint from, QPoint to)
+void Desktop::mouseDown(QPoint at)
 {
-    constexpr QPoint kTakeUp{0, 12};
-    constexpr QPoint kHover{0, 1};
-    // Each step on its own, so that the program has taken up the drag before the pointer goes on.
-    xdotool(moveTo(from) << "mousedown" << kLeftButton << moveTo(from + kTakeUp));
-    xdotool(moveTo(to));
-    xdotool(moveTo(to + kHover));
-    xdotool(moveTo(to) << "mouseup" << kLeftButton);
+    waitUntilPointerIsFree();
+    xdotool(mousemove(at) << "mousedown" << kLeftButton);
+}
+
+void Desktop::moveTo(QPoint to)
+{
+    xdotool(mousemove(to));
+}
+
+void Desktop::mouseUp()
+{
+    xdotool({"mouseup", kLeftButton});
+}
+
+void Desktop::waitUntilPointerIsFree()
+{
+    EXPECT_TRUE(waitUntil([&] { return !pointerIsHeld(); })) << "A client holds the pointer and keeps it";
+}
+
+bool Desktop::pointerIsHeld() const
+{
+    // A grab of our own succeeds only while nobody else has one. It is let go at once, and no input comes meanwhile,
+    // since the hands are still between two steps.
+    xcb_connection_t* connection = m_connection.get();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const auto grab =
+        replyOf(xcb_grab_pointer_reply(connection,
+                                       xcb_grab_pointer(connection, false, root, 0, XCB_GRAB_MODE_ASYNC,
+                                                        XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+                                       nullptr));
+    if (!grab || grab->status != XCB_GRAB_STATUS_SUCCESS)
+        return true;
+    xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+    sync(connection);
+    return false;
+}
+
+bool Desktop::dragHasBegun() const
+{
+    xcb_connection_t* connection = m_connection.get();
+    const auto owner = replyOf(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, m_dragSelection), nullptr));
+    return owner && owner->owner != XCB_NONE;
+}
+
+void Desktop::forgetDrag()
+{
+    xcb_set_selection_owner(m_connection.get(), XCB_NONE, m_dragSelection, XCB_CURRENT_TIME);
+    sync(m_connection.get());
 }
 
 void Desktop::press(const QString& keys)

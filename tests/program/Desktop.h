@@ -4,6 +4,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <memory>
+
+struct xcb_connection_t;
+
 /// A desktop of the test's own: an X server, a window manager without decorations, a home folder, and xdotool as the
 /// user's hands. Whatever it starts ends with it, or with the test's process.
 class Desktop {
@@ -19,11 +23,13 @@ public:
     [[nodiscard]] bool start(QSize screenSize);
     QString homeFile(const QString& name) const { return m_home.filePath(name); }
 
-    // The server has the input when these return, and programs get it in this order.
+    // The server has the input when these return, and programs get it in this order. A press waits until no client
+    // holds the pointer, since a popup that still holds it would take the press for itself.
     void click(QPoint at);
     void drag(QPoint from, QPoint to);
-    /// A drag that carries something: it moves on after the program has taken it up, and again over the target.
-    void carry(QPoint from, QPoint to);
+    void mouseDown(QPoint at);
+    void moveTo(QPoint to);
+    void mouseUp();
     /// Such as "ctrl+s".
     void press(const QString& keys);
     void type(const QString& text);
@@ -32,14 +38,29 @@ public:
     QString focusedTitle() const;
     QImage picture() const;
 
+    /// True while a client holds the pointer: a pressed button, an open menu or popup, a drag.
+    bool pointerIsHeld() const;
+    /// True once a program has begun a drag since forgetDrag(): it then owns the selection that drops are read from.
+    bool dragHasBegun() const;
+    void forgetDrag();
+
 private:
     void setUpEnvironment();
     bool startServer(QSize screenSize);
     bool startWindowManager();
+    bool connect();
+    void waitUntilPointerIsFree();
     void xdotool(const QStringList& arguments);
+
+    struct Disconnect {
+        void operator()(xcb_connection_t* connection) const;
+    };
 
     const QTemporaryDir m_home;
     QProcessEnvironment m_environment;
     std::optional<Program> m_server;
     std::optional<Program> m_windowManager;
+    /// The test's own connection to the server, through which it looks at what the hands cannot see.
+    std::unique_ptr<xcb_connection_t, Disconnect> m_connection;
+    uint32_t m_dragSelection = 0;
 };

@@ -129,6 +129,22 @@ testing::AssertionResult ProgramTest::waitFor(const std::function<bool()>& condi
                                            << "\". The editor said: " << m_editor->readAll().constData();
 }
 
+testing::AssertionResult ProgramTest::carry(QPoint from, const QRect& target)
+{
+    // Farther than the distance at which a press becomes a drag.
+    constexpr QPoint kTakeUp{0, 12};
+    const QImage unmarked = m_desktop.picture().copy(target);
+    m_desktop.forgetDrag();
+    m_desktop.mouseDown(from);
+    m_desktop.moveTo(from + kTakeUp);
+    if (auto begun = waitFor([&] { return m_desktop.dragHasBegun(); }); !begun)
+        return begun << "No drag began";
+    m_desktop.moveTo(target.center());
+    auto marked = waitFor([&] { return m_desktop.picture().copy(target) != unmarked; });
+    m_desktop.mouseUp();
+    return marked ? marked : marked << "The target shows no mark";
+}
+
 testing::AssertionResult ProgramTest::waitForTitle(const QString& title)
 {
     return waitFor([&] { return m_desktop.focusedTitle() == title; });

@@ -43,6 +43,9 @@ protected:
     QWidget* chooseByKeys(const QString& path);
     QWidget* chooseByKeys(QAction& item);
     void click(const QString& path) { m_desktop.click(placeOf(path).center()); }
+    /// Carries what lies at `from` onto the middle of `target`, and lets it go there once the target has marked
+    /// itself as taking it: only then does the release drop it.
+    testing::AssertionResult carry(QPoint from, const QRect& target);
     /// Selects all of the focused field, types over it, and presses Return.
     void replaceText(const QString& text);
     /// Waits for a file dialog of that title, and gives it a file name.

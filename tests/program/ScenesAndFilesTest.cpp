@@ -151,7 +151,7 @@ TEST_F(ScenesAndFilesTest, ASceneCarriedIntoALibraryFileComesBackFromIt)
     openSceneMemory();
     ASSERT_TRUE(command(kStore, kStoredScene));
 
-    m_desktop.carry(placeOfRow(kInternalList, kStoredScene).center(), placeOfRow(kFileList, kFileRow).center());
+    ASSERT_TRUE(carry(placeOfRow(kInternalList, kStoredScene).center(), placeOfRow(kFileList, kFileRow)));
     ASSERT_TRUE(answerQuestion(kQuestion, "y"));
     click("onoffFileSaveAs");
     ASSERT_TRUE(answerFileDialog(kSaveDialog, "scenes"));
@@ -162,7 +162,7 @@ TEST_F(ScenesAndFilesTest, ASceneCarriedIntoALibraryFileComesBackFromIt)
     ASSERT_TRUE(answerFileDialog("Choose a document to load", file));
 
     // What the file held goes into the show under another number.
-    m_desktop.carry(placeOfRow(kFileList, kFileRow).center(), placeOfRow(kInternalList, kCopiedScene).center());
+    ASSERT_TRUE(carry(placeOfRow(kFileList, kFileRow).center(), placeOfRow(kInternalList, kCopiedScene)));
     ASSERT_TRUE(answerQuestion(kQuestion, "y"));
     closeWindow();
     ASSERT_TRUE(waitForTitle("Untitled 1* - VX9T Editor"));
