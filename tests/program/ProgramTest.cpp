@@ -165,6 +165,14 @@ testing::AssertionResult ProgramTest::waitForFile(const QString& path)
     return waitFor([&] { return QFileInfo(path).size() > 0; }) << "No file " << qPrintable(path);
 }
 
+testing::AssertionResult ProgramTest::isShownWithCaption(QWidget* editor)
+{
+    if (!editor || editor != activeEditor() || frameOf(*editor).windowTitle().isEmpty())
+        return testing::AssertionFailure() << "The map opened no captioned window";
+    return waitFor([&] { return looksAsOnTheMap(titleBarOf(*editor)); })
+           << "Not shown as on the map: " << qPrintable(frameOf(*editor).windowTitle());
+}
+
 QWidget* ProgramTest::chooseByKeys(const QString& path)
 {
     QAction* item = menuItem(path);
@@ -202,7 +210,7 @@ testing::AssertionResult ProgramTest::answerFileDialog(const QString& title, con
     if (auto shown = waitForTitle(title); !shown)
         return shown;
     replaceText(name);
-    return waitFor([&] { return m_desktop.focusedTitle() != title; });
+    return waitUntilFocusLeaves(title);
 }
 
 testing::AssertionResult ProgramTest::answerQuestion(const QString& title, const QString& button)
@@ -210,6 +218,15 @@ testing::AssertionResult ProgramTest::answerQuestion(const QString& title, const
     if (auto shown = waitForTitle(title); !shown)
         return shown;
     m_desktop.press("alt+" + button);
-    // Keys go to the window that has the focus when they are pressed, which would still be the question's.
-    return waitFor([&] { return m_desktop.focusedTitle() != title; });
+    return waitUntilFocusLeaves(title);
+}
+
+testing::AssertionResult ProgramTest::waitUntilFocusLeaves(const QString& title)
+{
+    // Keys go to the window that has the focus when they are pressed: it would still be the dialog's, or for a moment
+    // none, until the window manager has given it back.
+    return waitFor([&] {
+        const QString focused = m_desktop.focusedTitle();
+        return !focused.isEmpty() && focused != title;
+    });
 }

@@ -37,6 +37,9 @@ protected:
     testing::AssertionResult waitUntilShown(const QStringList& paths);
     testing::AssertionResult waitUntilChanged(const QString& path);
     testing::AssertionResult waitForFile(const QString& path);
+    /// The editor, which the map shows active, is shown by the program with its caption. Only then does a click
+    /// inside it reach it.
+    testing::AssertionResult isShownWithCaption(QWidget* editor);
 
     /// Opens the menus with Alt and the menu bar's letter, and walks down to the item with the arrow keys, as the map
     /// lists the items; the map chooses the item too.
@@ -56,5 +59,7 @@ protected:
     Desktop m_desktop;
 
 private:
+    testing::AssertionResult waitUntilFocusLeaves(const QString& title);
+
     std::optional<Desktop::Program> m_editor;
 };

@@ -29,6 +29,7 @@ protected:
         ProgramTest::SetUp();
         launch({});
         ASSERT_TRUE(waitForTitle("Untitled 1 - VX9T Editor"));
+        ASSERT_TRUE(waitUntilShown({kFader}));
     }
 
     /// Turns an option of the Options menu on, as the map shows it.
@@ -53,7 +54,7 @@ protected:
     void openSceneMemory()
     {
         m_desktop.press("ctrl+alt+3");
-        choose("Windows/Scene/Scene Memory");
+        ASSERT_TRUE(isShownWithCaption(choose("Windows/Scene/Scene Memory")));
     }
 
     void closeWindow()
@@ -97,7 +98,7 @@ TEST_F(ScenesAndFilesTest, AStoredSceneIsRecalledAfterAskingEachTime)
     switchOn("Options/Confirm Store");
     switchOn("Options/Confirm Recall");
 
-    openSceneMemory();
+    ASSERT_NO_FATAL_FAILURE(openSceneMemory());
     ASSERT_TRUE(command(kStore, kStoredScene));
     closeWindow();
 
@@ -105,7 +106,7 @@ TEST_F(ScenesAndFilesTest, AStoredSceneIsRecalledAfterAskingEachTime)
     m_desktop.drag({fader.center().x(), fader.bottom() - 8}, fader.center());
     ASSERT_TRUE(waitUntilChanged(kFader));
 
-    openSceneMemory();
+    ASSERT_NO_FATAL_FAILURE(openSceneMemory());
     ASSERT_TRUE(command(kRecall, kStoredScene));
     closeWindow();
     // The map never moved its fader.
@@ -120,7 +121,7 @@ TEST_F(ScenesAndFilesTest, ThePatchListExportsFiveFilesAndImportsWhatWasChangedI
 {
     m_desktop.click(placeOf(kName).center());
     replaceText("Kick");
-    chooseByKeys("Windows/Patch/Patch List");
+    ASSERT_TRUE(isShownWithCaption(chooseByKeys("Windows/Patch/Patch List")));
     const QDir folder(m_desktop.homeFile("csv"));
     ASSERT_TRUE(folder.mkpath("."));
 
@@ -148,7 +149,7 @@ TEST_F(ScenesAndFilesTest, ThePatchListExportsFiveFilesAndImportsWhatWasChangedI
 
 TEST_F(ScenesAndFilesTest, ASceneCarriedIntoALibraryFileComesBackFromIt)
 {
-    openSceneMemory();
+    ASSERT_NO_FATAL_FAILURE(openSceneMemory());
     ASSERT_TRUE(command(kStore, kStoredScene));
 
     ASSERT_TRUE(carry(placeOfRow(kInternalList, kStoredScene).center(), placeOfRow(kFileList, kFileRow)));

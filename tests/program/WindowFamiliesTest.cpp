@@ -97,15 +97,6 @@ protected:
         settle();
         return activeEditor();
     }
-
-    /// The editor, which the map shows active, is shown by the program with its caption.
-    testing::AssertionResult isShownWithCaption(QWidget* editor)
-    {
-        if (!editor || editor != activeEditor() || frameOf(*editor).windowTitle().isEmpty())
-            return testing::AssertionFailure() << "The map opened no captioned window";
-        return waitFor([&] { return looksAsOnTheMap(titleBarOf(*editor)); })
-               << "Not shown as on the map: " << qPrintable(frameOf(*editor).windowTitle());
-    }
 };
 
 } // namespace
@@ -128,7 +119,7 @@ TEST_F(WindowFamiliesTest, EveryFamilyOpensFromItsMenuItemOrButtonWithItsCaption
 TEST_F(WindowFamiliesTest, AShowReopensEveryWindowOnItsPageAndUnit)
 {
     m_desktop.press("ctrl+3");
-    choose("Windows/Selected Channel/Main View");
+    ASSERT_TRUE(isShownWithCaption(choose("Windows/Selected Channel/Main View")));
     ASSERT_TRUE(isShownWithCaption(openLibrary()));
     ASSERT_TRUE(isShownWithCaption(chooseByKeys(effectEditorItem(kSecondUnit))));
     for (const Opener& opener : kOnTheirPages)
