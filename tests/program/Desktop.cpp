@@ -204,6 +204,12 @@ void Desktop::forgetDrag()
 
 void Desktop::press(const QString& keys)
 {
+    waitUntilPointerIsFree();
+    pressInPopup(keys);
+}
+
+void Desktop::pressInPopup(const QString& keys)
+{
     xdotool({"key", keys});
 }
 

@@ -23,8 +23,9 @@ public:
     [[nodiscard]] bool start(QSize screenSize);
     QString homeFile(const QString& name) const { return m_home.filePath(name); }
 
-    // The server has the input when these return, and programs get it in this order. A press waits until no client
-    // holds the pointer, since a popup that still holds it would take the press for itself.
+    // The server has the input when these return, and programs get it in this order. A press of a button or a key
+    // waits until no client holds the pointer: a popup, or one that is closing, would take the press for itself. Qt's
+    // popups hold the keyboard together with the pointer.
     void click(QPoint at);
     void drag(QPoint from, QPoint to);
     void mouseDown(QPoint at);
@@ -32,6 +33,9 @@ public:
     void mouseUp();
     /// Such as "ctrl+s".
     void press(const QString& keys);
+    /// Keys for the menu or popup that is open and holds the input.
+    void pressInPopup(const QString& keys);
+    /// Into the focused field, where a popup that opens while the text is typed passes the rest on to it.
     void type(const QString& text);
 
     /// The title of the window that gets the keys.

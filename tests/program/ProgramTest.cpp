@@ -190,8 +190,8 @@ QWidget* ProgramTest::chooseByKeys(QAction& item)
     for (qsizetype level = 1; level < items.size(); ++level) {
         const auto& menu = *items[level - 1]->menu();
         for (int step = stepsTo(menu, items[level]); step > 0; --step)
-            m_desktop.press("Down");
-        m_desktop.press(level + 1 < items.size() ? "Right" : "Return");
+            m_desktop.pressInPopup("Down");
+        m_desktop.pressInPopup(level + 1 < items.size() ? "Right" : "Return");
     }
     item.trigger();
     settle();
@@ -202,7 +202,8 @@ void ProgramTest::replaceText(const QString& text)
 {
     m_desktop.press("ctrl+a");
     m_desktop.type(text);
-    m_desktop.press("Return");
+    // A file dialog may have opened the list of names that complete the text, which passes the key on.
+    m_desktop.pressInPopup("Return");
 }
 
 testing::AssertionResult ProgramTest::answerFileDialog(const QString& title, const QString& name)
