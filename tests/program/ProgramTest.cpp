@@ -137,12 +137,13 @@ testing::AssertionResult ProgramTest::carry(QPoint from, const QRect& target)
     m_desktop.forgetDrag();
     m_desktop.mouseDown(from);
     m_desktop.moveTo(from + kTakeUp);
-    if (auto begun = waitFor([&] { return m_desktop.dragHasBegun(); }); !begun)
-        return begun << "No drag began";
-    m_desktop.moveTo(target.center());
-    auto marked = waitFor([&] { return m_desktop.picture().copy(target) != unmarked; });
+    auto taken = waitFor([&] { return m_desktop.dragHasBegun(); }) << "No drag began";
+    if (taken) {
+        m_desktop.moveTo(target.center());
+        taken = waitFor([&] { return m_desktop.picture().copy(target) != unmarked; }) << "The target shows no mark";
+    }
     m_desktop.mouseUp();
-    return marked ? marked : marked << "The target shows no mark";
+    return taken;
 }
 
 testing::AssertionResult ProgramTest::waitForTitle(const QString& title)
