@@ -168,8 +168,14 @@ QIcon DarkStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, c
     case SP_MessageBoxCritical:
         return messageIcon("!", Theme::kRed);
     default:
-        return QProxyStyle::standardIcon(icon, option, widget);
+        break;
     }
+    // The base style looks at nothing else: not at the widget, nor at the rest of the option.
+    const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+    QIcon& known = m_standardIcons[{icon, rightToLeft}];
+    if (known.isNull())
+        known = QProxyStyle::standardIcon(icon, option, widget);
+    return known;
 }
 
 int DarkStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const

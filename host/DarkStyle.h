@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QIcon>
 #include <QProxyStyle>
 #include <QStyleOption>
 
@@ -31,4 +33,8 @@ private:
 
     void drawTitleBar(const QStyleOptionTitleBar& bar, QPainter& painter, const QWidget* widget) const;
     void drawScrollBar(const QStyleOptionComplex& bar, QPainter& painter, const QWidget* widget) const;
+
+    /// Every frame of the workspace asks for the same few icons, which Fusion would read from its files each time.
+    /// Keyed by the icon and whether it is for right-to-left.
+    mutable QHash<std::pair<int, bool>, QIcon> m_standardIcons;
 };
