@@ -178,7 +178,11 @@ void ReverbForm::buildParameters(QWidget* page)
 
 void ReverbForm::showGrid(int zoom)
 {
-    m_graph->setPixmap(m_grids->combinedImage().copy(m_graph->rect().translated(0, zoom * m_graph->height())));
+    // The switcher below, told first, shows the same cell already: share its pixels rather than copy them again.
+    if (zoom == m_grids->getCurrentImageID() && m_graph->size() == m_grids->size())
+        m_graph->setPixmap(m_grids->pixmap());
+    else
+        m_graph->setPixmap(m_grids->combinedImage().copy(m_graph->rect().translated(0, zoom * m_graph->height())));
 }
 
 void ReverbForm::postInitialize(IMemAPI* memory)
