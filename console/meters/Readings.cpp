@@ -4,7 +4,10 @@
 #include "memapi/MemoryAccess.h"
 #include "memapi/TMemProxyBasic.h"
 
+#include <QCoreApplication>
 #include <QTime>
+
+#include <algorithm>
 
 namespace Console {
 namespace {
@@ -14,11 +17,22 @@ constexpr std::array kFramesPerSecond{30, 30, 30, 30, 25, 24};
 constexpr int kMsPerSecond = 1000;
 constexpr int64_t kMsPerDay = 24 * 60 * 60 * kMsPerSecond;
 
+/// About a quarter of a millisecond of delivery and paint on a common machine.
+constexpr size_t kMetersPerSlice = 32;
+constexpr std::chrono::milliseconds kSliceSpacing{2};
+/// So that a frame is out well before the next begins; beyond that the slices grow.
+constexpr size_t kMostSlices = kTickInterval / kSliceSpacing / 2;
+
 } // namespace
 
 Readings::Readings(IMemAPI& memory, const CellValues& values) : m_memory(memory), m_values(values)
 {
     m_sinceStart.start();
+    m_nextSlice.setSingleShot(true);
+    m_nextSlice.setInterval(kSliceSpacing);
+    m_nextSlice.callOnTimeout([this] { deliverSlice(); });
+    // The console may be made on any thread; its ticks come on the GUI thread.
+    m_nextSlice.moveToThread(QCoreApplication::instance()->thread());
 }
 
 Readings::Bytes Readings::meterBytes(int level, int peak)
@@ -28,7 +42,7 @@ Readings::Bytes Readings::meterBytes(int level, int peak)
 
 void Readings::subscribe(TMemProxyBasic& proxy, Cell source)
 {
-    m_subscriptions.insert_or_assign(&proxy, Subscription{GuardedProxy(proxy), source});
+    m_subscriptions.insert_or_assign(&proxy, Subscription{GuardedProxy(proxy), source, m_subscriptionCount++});
     m_atRest = false;
 }
 
@@ -46,8 +60,10 @@ void Readings::tick()
     if (m_atRest)
         return;
     std::erase_if(m_subscriptions, [](const auto& entry) { return !entry.second.proxy; });
-    if (!m_fed)
-        deliver(takeReadings());
+    if (m_fed)
+        return;
+    finishFrame();
+    startFrame();
 }
 
 bool Readings::isIdle() const
@@ -62,20 +78,68 @@ bool Readings::isIdle() const
 void Readings::feed(Cell source, Bytes bytes)
 {
     m_fed = true;
+    m_nextSlice.stop();
+    m_frame.clear();
     std::vector<Delivery> deliveries;
     for (const auto& [proxy, subscription] : m_subscriptions)
         deliveries.push_back({proxy, source, bytes});
     deliver(deliveries);
 }
 
-std::vector<Readings::Delivery> Readings::takeReadings()
+void Readings::startFrame()
+{
+    std::vector<const Subscription*> ranked;
+    ranked.reserve(m_subscriptions.size());
+    for (const auto& [proxy, subscription] : m_subscriptions)
+        ranked.push_back(&subscription);
+    std::ranges::sort(ranked, {}, &Subscription::order);
+    m_frame.clear();
+    for (const Subscription* subscription : ranked)
+        m_frame.push_back(subscription->proxy.get());
+
+    const size_t slices = std::clamp((m_frame.size() + kMetersPerSlice - 1) / kMetersPerSlice, size_t(1), kMostSlices);
+    m_sliceSize = (m_frame.size() + slices - 1) / slices;
+    m_frameDone = 0;
+    m_frameDelivered = false;
+    m_ticksOnline += isOnline(m_memory);
+    deliverSlice();
+}
+
+void Readings::deliverSlice()
+{
+    const size_t count = std::min(m_sliceSize, m_frame.size() - m_frameDone);
+    const std::vector deliveries = takeReadings(std::span(m_frame).subspan(m_frameDone, count));
+    m_frameDone += count;
+    m_frameDelivered |= !deliveries.empty();
+    if (m_frameDone < m_frame.size()) {
+        m_nextSlice.start();
+    } else {
+        m_atRest = !m_sliceOnline && !m_frameDelivered;
+        m_nextSlice.stop();
+        m_frame.clear();
+        m_frameDone = 0;
+    }
+    // Last, since a proxy may do anything while it takes its reading, ticks of a nested event loop included.
+    deliver(deliveries);
+}
+
+void Readings::finishFrame()
+{
+    while (!m_frame.empty())
+        deliverSlice();
+}
+
+std::vector<Readings::Delivery> Readings::takeReadings(std::span<TMemProxyBasic* const> proxies)
 {
     const TMemoryLock lock(m_memory);
-    const bool online = isOnline(m_memory);
-    m_ticksOnline += online;
+    const bool online = m_sliceOnline = isOnline(m_memory);
 
     std::vector<Delivery> deliveries;
-    for (auto& [proxy, subscription] : m_subscriptions) {
+    for (TMemProxyBasic* proxy : proxies) {
+        const auto found = m_subscriptions.find(proxy);
+        if (found == m_subscriptions.end() || !found->second.proxy)
+            continue;
+        Subscription& subscription = found->second;
         const Cell source = subscription.source;
         if (source == kTimeCode)
             deliveries.push_back({proxy, source, readTimeCode()});
@@ -85,7 +149,6 @@ std::vector<Readings::Delivery> Readings::takeReadings()
             deliveries.push_back({proxy, source, meterBytes(restingCode(source), restingCode(source))});
         subscription.resting = !online;
     }
-    m_atRest = !online && deliveries.empty();
     return deliveries;
 }
 

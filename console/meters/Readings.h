@@ -4,6 +4,7 @@
 #include "console/model/CellValues.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <chrono>
 #include <optional>
@@ -17,7 +18,10 @@ namespace Console {
 inline constexpr std::chrono::milliseconds kTickInterval{50};
 
 /// Hands meter levels and the time code to the proxies that have asked for them, as the four bytes of `process`.
-/// A proxy has one subscription at a time. GUI thread only.
+/// A proxy has one subscription at a time. Except for construction, GUI thread only.
+///
+/// A frame goes out in slices a little apart, in the order of subscription, so that a window's meters go together and
+/// a change or click that arrives meanwhile waits for one slice and its paint, not for a frame of every window.
 class Readings {
 public:
     using Bytes = std::array<uint8_t, 4>;
@@ -44,6 +48,8 @@ private:
     struct Subscription {
         GuardedProxy<TMemProxyBasic> proxy;
         Cell source;
+        /// Ranks the subscriptions in the order in which they were made.
+        uint64_t order;
         bool resting = false;
         std::optional<int> peak = {};
     };
@@ -54,7 +60,11 @@ private:
         Bytes bytes;
     };
 
-    std::vector<Delivery> takeReadings();
+    void startFrame();
+    /// The readings of the next slice of the frame, in one lock, and then that slice's delivery.
+    void deliverSlice();
+    void finishFrame();
+    std::vector<Delivery> takeReadings(std::span<TMemProxyBasic* const> proxies);
     Bytes readMeter(Subscription& meter) const;
     Bytes readTimeCode() const;
     void deliver(const std::vector<Delivery>& deliveries);
@@ -62,6 +72,14 @@ private:
     IMemAPI& m_memory;
     const CellValues& m_values;
     std::unordered_map<TMemProxyBasic*, Subscription> m_subscriptions;
+    uint64_t m_subscriptionCount = 0;
+    /// The proxies of the frame being delivered, in order, and how many have had their slice.
+    std::vector<TMemProxyBasic*> m_frame;
+    size_t m_frameDone = 0;
+    size_t m_sliceSize = 0;
+    bool m_sliceOnline = false;
+    bool m_frameDelivered = false;
+    QTimer m_nextSlice;
     QElapsedTimer m_sinceStart;
     int64_t m_ticksOnline = 0;
     /// Offline, and every meter has been told: the ticks have nothing to do until that changes.

@@ -124,6 +124,28 @@ TEST_F(ConsoleMeters, NothingReachesAMeterThatWasStoppedOrDeleted)
     EXPECT_EQ(elsewhere.calls, 0);
 }
 
+TEST_F(ConsoleMeters, AFrameOfManyMetersGoesOutInOrderAndLetsWhatIsPostedMeanwhileIn)
+{
+    // Many more than the console hands out at once.
+    constexpr size_t kMeters = 200;
+    std::vector<size_t> order;
+    std::optional<size_t> postedCallRanAfter;
+    for (size_t index = 0; index < kMeters; ++index)
+        meter("kMeterMixRaw/kMeterOutPostOn", 0).onProcess = [&, index] {
+            order.push_back(index);
+            if (order.size() == 1)
+                QMetaObject::invokeMethod(
+                    memory().MAPI_qself(), [&] { postedCallRanAfter = order.size(); }, Qt::QueuedConnection);
+        };
+    memory().MAPI_setOnline(kOnline);
+    ASSERT_TRUE(waitUntil([&] { return order.size() >= 2 * kMeters; }));
+
+    for (size_t position = 0; position < 2 * kMeters; ++position)
+        ASSERT_EQ(order[position], position % kMeters) << position;
+    ASSERT_TRUE(postedCallRanAfter);
+    EXPECT_LT(*postedCallRanAfter, kMeters);
+}
+
 TEST_F(ConsoleMeters, TheTimeCodeRunsOfflineAtItsFrameRate)
 {
     set("kSetupTCEventParams", 0, 5);
