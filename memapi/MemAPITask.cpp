@@ -2,12 +2,17 @@
 
 #include "memapi/MemoryAccess.h"
 #include "memapi/TObserverProxy.h"
-#include "utilities/Threads.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
 constexpr int kIdleWaitMs = 750;
-constexpr int kLockRetryMs = 1;
+/// The lock is mostly held for some microseconds, so the worker looks again soon, and then less and less often.
+constexpr std::chrono::microseconds kFirstLockRetry{20};
+constexpr std::chrono::microseconds kLongestLockRetry{1000};
 constexpr int kPassesPerCycle = 2;
 
 } // namespace
@@ -101,10 +106,10 @@ bool MemAPITask::takeWakeRequests()
 
 bool MemAPITask::lockUnlessTerminating()
 {
-    while (!m_terminate) {
+    for (auto retry = kFirstLockRetry; !m_terminate; retry = std::min(2 * retry, kLongestLockRetry)) {
         if (m_memory->MAPI_tryLock() == S_OK)
             return true;
-        NS_Utilities::milisecondDelay(kLockRetryMs);
+        std::this_thread::sleep_for(retry);
     }
     return false;
 }
