@@ -17,9 +17,9 @@ constexpr std::array kFramesPerSecond{30, 30, 30, 30, 25, 24};
 constexpr int kMsPerSecond = 1000;
 constexpr int64_t kMsPerDay = 24 * 60 * 60 * kMsPerSecond;
 
-/// About a quarter of a millisecond of delivery and paint on a common machine.
-constexpr size_t kMetersPerSlice = 32;
-constexpr std::chrono::milliseconds kSliceSpacing{2};
+/// Some tenths of a millisecond of delivery and paint; smaller slices make the paints of a frame dearer.
+constexpr size_t kMetersPerSlice = 48;
+constexpr std::chrono::milliseconds kSliceSpacing{3};
 /// So that a frame is out well before the next begins; beyond that the slices grow.
 constexpr size_t kMostSlices = kTickInterval / kSliceSpacing / 2;
 
