@@ -97,11 +97,15 @@ void Readings::startFrame()
     for (const Subscription* subscription : ranked)
         m_frame.push_back(subscription->proxy.get());
 
-    const size_t slices = std::clamp((m_frame.size() + kMetersPerSlice - 1) / kMetersPerSlice, size_t(1), kMostSlices);
+    // Offline, a frame sends the meters to rest once, or has nothing to do: it goes whole, and the ticks know at once
+    // whether they may sleep.
+    const bool online = isOnline(m_memory);
+    m_ticksOnline += online;
+    const size_t slices =
+        online ? std::clamp((m_frame.size() + kMetersPerSlice - 1) / kMetersPerSlice, size_t(1), kMostSlices) : 1;
     m_sliceSize = (m_frame.size() + slices - 1) / slices;
     m_frameDone = 0;
     m_frameDelivered = false;
-    m_ticksOnline += isOnline(m_memory);
     deliverSlice();
 }
 
