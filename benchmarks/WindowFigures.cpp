@@ -157,13 +157,20 @@ void openEveryWindow(benchmark::State& state)
     QMdiArea workspace;
     workspace.resize(editor.window().findChild<QMdiArea*>()->size());
     workspace.show();
-    std::vector<std::pair<WidgetTree, QRect>> trees;
+    struct PlainWindow {
+        WidgetTree tree;
+        QRect place;
+        QString title;
+    };
+    std::vector<PlainWindow> windows;
     for (const QMdiSubWindow* frame : framesIn(editor.window()))
-        trees.emplace_back(WidgetTree(*frame->widget(), WidgetTree::All), frame->geometry());
+        windows.push_back({WidgetTree(*frame->widget(), WidgetTree::All), frame->geometry(), frame->windowTitle()});
     const QPixmap picture = plainPicture(editor.window().size());
+    // The frames carry the same titles, which each frame measures and elides as it is placed and shown.
     const auto openPlain = [&] {
-        for (const auto& [tree, place] : trees) {
+        for (const auto& [tree, place, title] : windows) {
             QMdiSubWindow* frame = workspace.addSubWindow(tree.build(nullptr, picture));
+            frame->setWindowTitle(title);
             frame->setGeometry(place);
             frame->show();
         }
