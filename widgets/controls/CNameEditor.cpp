@@ -1,16 +1,44 @@
 #include "widgets/controls/CNameEditor.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QRegularExpressionValidator>
+#include <QValidator>
+
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
-const QRegularExpression& nameCharacters()
-{
-    static const QRegularExpression expression(R"([A-Za-z0-9\s/!$%&*+,\-.:;<=>?@^_'`()\[\]"#\\]*)");
-    return expression;
-}
+/// Letters, digits, white space and the punctuation that the desk's display can show. Checked character by character:
+/// a regular expression would be compiled again for every one of the many name fields.
+class NameCharacters final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    /// One for all name fields, gone with the application.
+    static NameCharacters* shared()
+    {
+        static QPointer<NameCharacters> validator;
+        if (!validator)
+            validator = new NameCharacters(QCoreApplication::instance());
+        return validator;
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        return std::all_of(input.cbegin(), input.cend(), allowed) ? Acceptable : Invalid;
+    }
+
+private:
+    static bool allowed(QChar character)
+    {
+        static constexpr std::u16string_view kPunctuation = u" \t\n\v\f\r/!$%&*+,-.:;<=>?@^_'`()[]\"#\\";
+        const char16_t code = character.unicode();
+        return (code >= u'A' && code <= u'Z') || (code >= u'a' && code <= u'z') || (code >= u'0' && code <= u'9') ||
+               kPunctuation.find(code) != std::u16string_view::npos;
+    }
+};
 
 QString trimmed(const QString& text, CNameEditor::TrancateMode mode)
 {
@@ -32,7 +60,7 @@ QString trimmed(const QString& text, CNameEditor::TrancateMode mode)
 CNameEditor::CNameEditor(QWidget* parent, const char* name) : QLineEdit(parent)
 {
     setObjectName(name);
-    setValidator(new QRegularExpressionValidator(nameCharacters(), this));
+    setValidator(NameCharacters::shared());
 }
 
 void CNameEditor::forceAbort()
