@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QWidget>
 
@@ -32,12 +33,25 @@ QImage mapPixels(const QPixmap& pixmap, Function map)
     return image;
 }
 
+/// The decoded image becomes the pixmap itself: QPixmap::load would copy it once more, and keep it in a cache of
+/// its own beside the one here.
+QPixmap decoded(const QString& path)
+{
+    QImageReader reader(path);
+    QImage image = reader.read();
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
+}
+
 } // namespace
 
 QPixmap loadPixmap(const QString& name)
 {
     QPixmap& pixmap = loadedPixmaps()[name];
-    if (pixmap.isNull() && !pixmap.load(":/images/" + name) && !pixmap.load("./images/" + name))
+    if (pixmap.isNull())
+        pixmap = decoded(":/images/" + name);
+    if (pixmap.isNull())
+        pixmap = decoded("./images/" + name);
+    if (pixmap.isNull())
         qWarning("Missing image %s", qPrintable(name));
     return pixmap;
 }
