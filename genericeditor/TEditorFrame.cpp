@@ -140,16 +140,37 @@ void TEditorFrame::cascade()
     QList<TEditorFrame*> others = shownIn(*mdiArea());
     others.removeIf([](const TEditorFrame* other) { return other->isMinimized(); });
     const auto covers = [this](const TEditorFrame* other) { return other->geometry().intersects(geometry()); };
-    if (others.isEmpty() || (QRect(QPoint(), view()).contains(geometry()) && std::ranges::none_of(others, covers)))
-        return;
+    const bool staysFree =
+        others.isEmpty() || (QRect(QPoint(), view()).contains(geometry()) && std::ranges::none_of(others, covers));
     const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    take(cascaded(size(), others.last()->geometry(), view(), smallestSize(), step));
+    take(clearOfToolWindows(staysFree ? geometry()
+                                      : cascaded(size(), others.last()->geometry(), view(), smallestSize(), step)));
 }
 
 void TEditorFrame::fitIntoView()
 {
     if (!isMaximized() && !isMinimized())
-        take(fitted(geometry(), view(), smallestSize()));
+        take(clearOfToolWindows(fitted(geometry(), view(), smallestSize())));
+}
+
+QRect TEditorFrame::clearOfToolWindows(QRect frame) const
+{
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        return frame;
+    const int titleHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    for (const TEditorFrame* tool : shownIn(*mdiArea())) {
+        const QRect obstacle = tool->geometry();
+        const QRect titleBar(frame.topLeft(), QSize(frame.width(), titleHeight));
+        if (tool == this || !tool->windowFlags().testFlag(Qt::WindowStaysOnTopHint) || !titleBar.intersects(obstacle))
+            continue;
+        if (frame.width() <= obstacle.left())
+            frame.moveRight(obstacle.left() - 1);
+        else if (obstacle.right() + 1 + frame.width() <= view().width())
+            frame.moveLeft(obstacle.right() + 1);
+        else if (obstacle.bottom() + 1 + frame.height() <= view().height())
+            frame.moveTop(obstacle.bottom() + 1);
+    }
+    return frame;
 }
 
 void TEditorFrame::activate()

@@ -41,6 +41,8 @@ private:
     QSize view() const;
     /// Of the frame, with as small an editor as it can show.
     QSize smallestSize() const;
+    /// Moved, where the view has room, so that no window that stays on top covers the title bar and its buttons.
+    QRect clearOfToolWindows(QRect frame) const;
     void take(const QRect& geometry);
     void fitAround(QSize editorSize);
     void followEditorSize();

@@ -106,6 +106,20 @@ TEST_F(Workspace, OnALaptopWindowsOpenCascadedAndInView)
     }
 }
 
+TEST_F(Workspace, OnALaptopNoWindowOpensWithItsTitleBarUnderTheSyncWindow)
+{
+    window().resize(kLaptop);
+    settle();
+    const QRect sync = frameOf(*choose("Windows/Sync")).geometry();
+    for (const char* item : {"Selected Channel/Main View", "Scene/Scene Memory", "MIX", "Patch/Patch List",
+                             "GEQ Editor/GEQ1", "Selected Channel/Additional View"}) {
+        const QMdiSubWindow& frame = frameOf(*choose(QStringLiteral("Windows/") + item));
+        const QRect titleBar(frame.pos(), QSize(frame.width(), frame.style()->pixelMetric(QStyle::PM_TitleBarHeight)));
+        EXPECT_TRUE(view().contains(titleBar)) << item;
+        EXPECT_FALSE(titleBar.intersects(sync)) << item;
+    }
+}
+
 TEST_F(Workspace, AShowFromALargeScreenOpensOnALaptopWithEveryTitleBarInView)
 {
     choose("Windows/ST IN");
