@@ -77,7 +77,11 @@ void CNameEditor::finishEditing()
 
 void CNameEditor::setText(const QString& text)
 {
-    QLineEdit::setText(trimmed(text, m_trancateMode));
+    const QString shown = trimmed(text, m_trancateMode);
+    // A field is often given the name that it shows already: laying that out again would only cost time, and lose the
+    // caret and the selection.
+    if (shown != QLineEdit::text() || isModified())
+        QLineEdit::setText(shown);
 }
 
 void CNameEditor::keyPressEvent(QKeyEvent* event)
