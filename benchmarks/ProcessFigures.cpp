@@ -97,7 +97,7 @@ void idleWithMeters(benchmark::State& state)
         figure.add(editorIdling.processorMs, floorIdling.processorMs);
     }
 }
-BENCHMARK(idleWithMeters)->Name("idle with moving meters")->Iterations(2);
+BENCHMARK(idleWithMeters)->Name("idle with moving meters")->Iterations(3);
 
 void idleDetached(benchmark::State& state)
 {

@@ -189,7 +189,7 @@ void openEveryWindow(benchmark::State& state)
         closePlain();
     }
 }
-BENCHMARK(openEveryWindow)->Name("open every window")->Iterations(5);
+BENCHMARK(openEveryWindow)->Name("open every window")->Iterations(9);
 
 /// Every meter gets a reading that differs from its last one.
 void feedAll(const QList<TBoundMeter*>& meters, bool loud)
