@@ -1,8 +1,9 @@
 #include "utilities/Images.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QHash>
-#include <QImageReader>
 #include <QPainter>
 #include <QWidget>
 
@@ -16,11 +17,17 @@ constexpr int kDarkestGrey = 50;
 constexpr float kSaturationLoss = 0.85F;
 constexpr float kValueGain = 0.65F;
 
-QHash<QString, QPixmap>& loadedPixmaps()
+struct LoadedPixmaps {
+    QHash<QString, QPixmap> byName;
+    /// Many files hold the same picture under other names, which is decoded and kept once.
+    QHash<QByteArray, QPixmap> byContent;
+};
+
+LoadedPixmaps& loadedPixmaps()
 {
-    static QHash<QString, QPixmap> pixmaps;
+    static LoadedPixmaps pixmaps;
     // Pixmaps must not outlive the application.
-    [[maybe_unused]] static const bool cleanUpAdded = (qAddPostRoutine([] { pixmaps.clear(); }), true);
+    [[maybe_unused]] static const bool cleanUpAdded = (qAddPostRoutine([] { pixmaps = {}; }), true);
     return pixmaps;
 }
 
@@ -37,16 +44,21 @@ QImage mapPixels(const QPixmap& pixmap, Function map)
 /// its own beside the one here.
 QPixmap decoded(const QString& path)
 {
-    QImageReader reader(path);
-    QImage image = reader.read();
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QPixmap& pixmap = loadedPixmaps().byContent[QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256)];
+    if (QImage image; pixmap.isNull() && image.loadFromData(bytes))
+        pixmap = QPixmap::fromImage(std::move(image));
+    return pixmap;
 }
 
 } // namespace
 
 QPixmap loadPixmap(const QString& name)
 {
-    QPixmap& pixmap = loadedPixmaps()[name];
+    QPixmap& pixmap = loadedPixmaps().byName[name];
     if (pixmap.isNull())
         pixmap = decoded(":/images/" + name);
     if (pixmap.isNull())
