@@ -145,6 +145,9 @@ bool CUserInterfaceServer::UI_reopenSavedEditorWindows()
 
     if (goesOn()) {
         destroyHiddenWindows();
+        // A window that stays on top may have come back after others, over their title bars.
+        for (TEditorFrame* frame : TEditorFrame::shownIn(*m_workspace))
+            frame->fitIntoView();
         m_reopening = false;
         m_component.notifyAddOns(kWindowsReopened);
     }

@@ -25,13 +25,14 @@ protected:
 
     QRect view() { return workspace().viewport()->rect(); }
 
-    /// Whole, with every button on it.
-    bool titleBarIsInView(const QWidget& editor)
+    static QRect titleBarOf(const QWidget& editor)
     {
         const QMdiSubWindow& frame = frameOf(editor);
-        return view().contains(
-            QRect(frame.pos(), QSize(frame.width(), frame.style()->pixelMetric(QStyle::PM_TitleBarHeight))));
+        return {frame.pos(), QSize(frame.width(), frame.style()->pixelMetric(QStyle::PM_TitleBarHeight))};
     }
+
+    /// Whole, with every button on it.
+    bool titleBarIsInView(const QWidget& editor) { return view().contains(titleBarOf(editor)); }
 
     void expectEveryTitleBarInView()
     {
@@ -113,11 +114,36 @@ TEST_F(Workspace, OnALaptopNoWindowOpensWithItsTitleBarUnderTheSyncWindow)
     const QRect sync = frameOf(*choose("Windows/Sync")).geometry();
     for (const char* item : {"Selected Channel/Main View", "Scene/Scene Memory", "MIX", "Patch/Patch List",
                              "GEQ Editor/GEQ1", "Selected Channel/Additional View"}) {
-        const QMdiSubWindow& frame = frameOf(*choose(QStringLiteral("Windows/") + item));
-        const QRect titleBar(frame.pos(), QSize(frame.width(), frame.style()->pixelMetric(QStyle::PM_TitleBarHeight)));
-        EXPECT_TRUE(view().contains(titleBar)) << item;
-        EXPECT_FALSE(titleBar.intersects(sync)) << item;
+        const QWidget& editor = *choose(QStringLiteral("Windows/") + item);
+        EXPECT_TRUE(titleBarIsInView(editor)) << item;
+        EXPECT_FALSE(titleBarOf(editor).intersects(sync)) << item;
     }
+}
+
+TEST_F(Workspace, AShowFromALargeScreenOpensOnALaptopWithNoTitleBarUnderTheSyncWindow)
+{
+    QWidget* sync = choose("Windows/Sync");
+    QWidget* selectedChannel = choose("Windows/Selected Channel/Main View");
+    // Both into the top right corner of the large workspace, where the laptop's fits them side by side no more.
+    for (QWidget* editor : {sync, selectedChannel})
+        frameOf(*editor).move(view().width() - frameOf(*editor).width(), 0);
+    const QString path = m_folder.filePath("corner.vx9t");
+    DialogAnswers user;
+    user.chooseFile(path);
+    choose("File/Save As...");
+
+    window().resize(kLaptop);
+    settle();
+    user.chooseFile(path);
+    choose("File/Open...");
+    const QWidget* reopenedSync = choose("Windows/Sync");
+    const QRect syncFrame = frameOf(*reopenedSync).geometry();
+    for (const QWidget* editor : editors()) {
+        if (editor != reopenedSync) {
+            EXPECT_FALSE(titleBarOf(*editor).intersects(syncFrame)) << qPrintable(editor->windowTitle());
+        }
+    }
+    expectEveryTitleBarInView();
 }
 
 TEST_F(Workspace, AShowFromALargeScreenOpensOnALaptopWithEveryTitleBarInView)
