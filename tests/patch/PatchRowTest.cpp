@@ -77,6 +77,10 @@ TEST_F(PatchRowTest, TheCursorLightsItsRowOnly)
 {
     QWidget& window = open("Direct Out Patch");
     CGrid& grid = PatchTest::grid(window);
+    // The keys walk the cursor of a window that has just opened.
+    ASSERT_TRUE(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(isLit(window, 1));
     moveMouse(grid, centre(grid, 3, 5), Qt::NoButton);
     EXPECT_TRUE(isLit(window, 5));
     moveMouse(grid, centre(grid, 3, 6), Qt::NoButton);

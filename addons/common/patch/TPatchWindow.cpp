@@ -149,8 +149,9 @@ void TPatchWindow::buildMatrices(QWidget* site)
         m_matrices.push_back(editor);
     }
 
-    // The grids take the focus only when clicked: a key pressed in a window that has just opened patches nothing.
+    // Keys go to the first grid whenever the window has the focus; a click takes them into another one.
     CGrid* grid = m_matrices.front()->grid();
+    setFocusProxy(grid);
     if (m_row.removedFirst <= m_row.removedLast)
         grid->removeFieldRange(m_row.removedFirst, m_row.removedLast);
     if (const RowSwap* swap = m_row.swap)
