@@ -17,6 +17,12 @@ class DCAAddOn : public TAddOn {
 public:
     DCAAddOn() : TAddOn("DCAAddOn", AddOnIds::kDCAAddOn, kEntries) {}
 
+    // Answers for its own windows only.
+    IEditorExtensions* GetEditorExtensions(QWidget* window, HRESULT* err) override
+    {
+        return TAddOn::GetEditorExtensions(dynamic_cast<DCAIEditorExtensions*>(window), err);
+    }
+
 protected:
     QWidget* createWindow(int) override { return new DCAIEditorExtensions(this); }
 };

@@ -17,6 +17,12 @@ class MuteAddOn : public TAddOn {
 public:
     MuteAddOn() : TAddOn("MuteAddOn", AddOnIds::kMuteAddOn, kEntries) {}
 
+    // Answers for its own windows only.
+    IEditorExtensions* GetEditorExtensions(QWidget* window, HRESULT* err) override
+    {
+        return TAddOn::GetEditorExtensions(dynamic_cast<MuteIEditorExtensions*>(window), err);
+    }
+
 protected:
     QWidget* createWindow(int) override { return new MuteIEditorExtensions(this); }
 };

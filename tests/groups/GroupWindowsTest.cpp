@@ -1,4 +1,5 @@
 #include "addons/common/AddOnIds.h"
+#include "interfaces/IGenericEditorPluginInterface.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/EditorTest.h"
 #include "tests/support/Input.h"
@@ -258,6 +259,22 @@ TEST_F(GroupWindows, EachSectionNamesItsPartsAfterItsStemAndHasAClearButtonARow)
         EXPECT_FALSE(m_window->findChild<QWidget*>(stem + QString("_clear%1").arg(section.rows + 1)));
         m_window->close();
         ASSERT_TRUE(waitUntil([this] { return !m_window; }));
+    }
+}
+
+TEST_F(GroupWindows, EachAddOnAnswersForItsOwnWindowOnly)
+{
+    QWidget* windows[] = {open(AddOnIds::kMuteAddOn), open(AddOnIds::kDCAAddOn)};
+    const QUuid ids[] = {AddOnIds::kMuteAddOn, AddOnIds::kDCAAddOn};
+    for (int own = 0; own < 2; ++own) {
+        IGenericEditorPluginInterface* addOn = nullptr;
+        ASSERT_EQ(services().FindAddOn(ids[own], &addOn), S_OK);
+        HRESULT result = E_FAIL;
+        EXPECT_TRUE(addOn->GetEditorExtensions(windows[own], &result));
+        EXPECT_EQ(result, S_OK);
+        result = E_FAIL;
+        EXPECT_FALSE(addOn->GetEditorExtensions(windows[1 - own], &result)) << own;
+        EXPECT_EQ(result, S_OK);
     }
 }
 
