@@ -28,6 +28,12 @@ constexpr AnswerButton kButtons[] = {
     {"c_button", "Cancel", export_confirm::Cancel},
 };
 
+/// The question is not resized: it is as large as its text, and never smaller than designed.
+void fitToText(QDialog& dialog)
+{
+    dialog.setFixedSize(dialog.sizeHint().expandedTo(kSmallest));
+}
+
 } // namespace
 
 export_confirm::export_confirm()
@@ -64,12 +70,12 @@ export_confirm::export_confirm()
     }
     connect(group, &QButtonGroup::idClicked, this, &QDialog::done);
     layout->addLayout(row, 1, 0, 1, 2);
-    setMinimumSize(kSmallest);
+    fitToText(*this);
 }
 
 void export_confirm::setQuestion(const QString& folder, const QString& fileName)
 {
     // In one call, so that a marker inside the folder's name stays as it is.
     m_question->setText(tr("The file %1/%3 already exists.\nDo you want to overwrite it?").arg(folder, fileName));
-    adjustSize();
+    fitToText(*this);
 }

@@ -80,6 +80,8 @@ protected:
     {
         user.then([this, button](QDialog& dialog) {
             EXPECT_EQ(dialog.objectName(), "export_confirm");
+            EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+            EXPECT_GE(dialog.width(), 534);
             questions.append(dialog.findChild<QLabel*>("warning_text")->text());
             QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
         });
