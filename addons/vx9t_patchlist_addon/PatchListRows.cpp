@@ -17,7 +17,9 @@ namespace {
 constexpr int kRowsPerColumn = 24;
 constexpr int kColumnGap = 12;
 constexpr int kRowGap = 2;
-constexpr QPoint kFirstRow{1, 1};
+/// The rows' group stands inside the list's frame line; its first row at its corner.
+constexpr QPoint kGroupOrigin{1, 1};
+constexpr QPoint kFirstRow{0, 0};
 constexpr int kNameLength = 4;
 constexpr int kFontSize = 11;
 constexpr int kPopupColumns = 8;
@@ -90,8 +92,8 @@ QColor labelColour(int patchRow)
 } // namespace
 
 patchLayout::patchLayout(QWidget* parent, Side side)
-    : CGridLayout(parent, {0, 0}, kLooks[side].firstRow, kLooks[side].rowCount, kRowsPerColumn, kColumnGap, kRowGap,
-                  false, kFirstRow),
+    : CGridLayout(parent, kGroupOrigin, kLooks[side].firstRow, kLooks[side].rowCount, kRowsPerColumn, kColumnGap,
+                  kRowGap, false, kFirstRow),
       m_side(side)
 {
 }
