@@ -48,7 +48,6 @@ AskUser2SyncIEditorExtensions::AskUser2SyncIEditorExtensions(IGenericEditorPlugi
                                                              const char* name)
     : askUser2Sync(parent, name), TEditorExtensions(addOn), m_progress(std::make_shared<SyncProgress>(*this, announce))
 {
-    setObjectName(name ? name : "AskUser2SyncIEditorExtensions");
 }
 
 AskUser2SyncIEditorExtensions::~AskUser2SyncIEditorExtensions()

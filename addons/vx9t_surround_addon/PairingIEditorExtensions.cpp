@@ -28,7 +28,6 @@ std::unique_ptr<CSimpleNotifier> pairFlag(IMemAPI& memory, const QString& addres
 PairingIEditorExtensions::PairingIEditorExtensions(QWidget* parent, const char* name)
     : Pairing(parent, name), TPairDialogExtensions(*this, "FEkInputPair/kPair")
 {
-    setObjectName(name ? name : "PairingIEditorExtensions");
 }
 
 QString PairingIEditorExtensions::nameOf(int channel, bool pairedNumbering)
