@@ -186,8 +186,6 @@ void QL774::buildLevels(QWidget* background)
     m_flatRecord.push_back(m_type);
     m_driveClean = Form::addButton(form, background, "driveCleanToggle", kDriveClean, "VEQTypeLEDOn", 2,
                                    EffectNames::parameter(kTypeParameter));
-    // It shows the type; the type button changes it.
-    m_driveClean->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(m_type, &COnOffButton::clicked, this, &QL774::typeButtonPushed);
 
     m_flat = Form::addButton(form, background, "flatToggle", kFlat, "VEQFlatSWOn", 2);

@@ -8,6 +8,7 @@
 
 #include <QMenu>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -93,6 +94,24 @@ TEST_F(Equaliser, HoldingFlatRepeatsTheDefaultUntilItIsReleased)
     QTest::mouseRelease(flat, Qt::LeftButton, {}, {-40, -40});
     settle();
     EXPECT_FALSE(child<QTimer>(m_window, "flatTimer")->isActive());
+}
+
+TEST_F(Equaliser, TheTypeButtonAndItsIndicatorBothSwitchDriveAndClean)
+{
+    auto* indicator = child<COnOffButton>(m_window, "driveCleanToggle");
+    const int type = parameter(27, 4);
+    click(child<COnOffButton>(m_window, "typeToggle"));
+    EXPECT_NE(parameter(27, 4), type);
+    EXPECT_EQ(indicator->isOn(), parameter(27, 4) != 0);
+    click(child<COnOffButton>(m_window, "typeToggle"));
+    EXPECT_EQ(parameter(27, 4), type);
+    // Through the window, which hands the click to whatever lies under the pointer.
+    QWidget* top = m_window->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, indicator->mapTo(top, indicator->rect().center()));
+    settle();
+    EXPECT_TRUE(waitUntil([indicator] { return !indicator->isClicked(); }));
+    EXPECT_NE(parameter(27, 4), type) << "The indicator is a switch of its own";
+    EXPECT_EQ(indicator->isOn(), parameter(27, 4) != 0);
 }
 
 TEST_F(Equaliser, TheBarFoldsTheGraphAwayAndItStaysFoldedWhenOpenedAgain)
