@@ -43,7 +43,7 @@ const Mode& mode(int surroundMode)
 
 const char* knobBackground(int surroundMode)
 {
-    return kModes[size_t(std::clamp(surroundMode, 0, int(kModes.size()) - 1))].knobBackground;
+    return kModes[size_t(std::min(controlMode(surroundMode), int(kModes.size()) - 1))].knobBackground;
 }
 
 int busOf(int surroundMode, int position, int busGroup, std::span<const int, 8> assignment)

@@ -50,7 +50,8 @@ constexpr int controlMode(int surroundMode)
     return surroundMode < kStereo || surroundMode > kHighestControlMode ? kStereo : surroundMode;
 }
 
-/// The knob background of a mode, taken as stereo below and as 6-1 above the range.
+/// The knob background of the mode by which the controls are enabled, so that 4 shows 6-1 and any other value
+/// outside 0 to 3 shows stereo.
 const char* knobBackground(int surroundMode);
 
 /// The MIX bus, counted from 0, that feeds a position, or kNoBus. `assignment` holds the speaker that each of the

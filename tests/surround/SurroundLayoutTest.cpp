@@ -57,6 +57,7 @@ TEST(SurroundLayout, ModesOutsideTheRangeHaveNoSpeakersButTheHighestEnablesAsSix
     EXPECT_EQ(controlMode(-1), kStereo);
     EXPECT_STREQ(knobBackground(4), "6-1");
     EXPECT_STREQ(knobBackground(-3), "stereo");
+    EXPECT_STREQ(knobBackground(5), "stereo");
 }
 
 } // namespace
