@@ -33,6 +33,14 @@ public:
 
     HRESULT Notify(int) override { return E_NOTIMPL; }
 
+    /// Only for a scene window; any other window is a failure.
+    IEditorExtensions* GetEditorExtensions(QWidget* window, HRESULT* err) override
+    {
+        auto* scene = dynamic_cast<SceneIEditorExtensions*>(window);
+        setError(err, yesOrNo(scene));
+        return scene;
+    }
+
     /// Item n shows page n - 1.
     HRESULT SelectEditorItem(QWidget* window, int item) override
     {

@@ -1,3 +1,5 @@
+#include "interfaces/IEditorExtensions.h"
+#include "interfaces/IGenericEditorPluginInterface.h"
 #include "tests/scene/SceneTest.h"
 
 namespace {
@@ -60,6 +62,15 @@ TEST_F(ScenePagesTest, EveryItemOpensTheOneWindowOnItsPage)
         EXPECT_EQ(embedded.geometry(), page(shown).rect());
     }
     EXPECT_EQ(editors().size(), 1);
+
+    // The add-on answers for its own window only, and fails for another add-on's editor in a page.
+    IGenericEditorPluginInterface* addOn = nullptr;
+    ASSERT_EQ(dynamic_cast<IEditorExtensions&>(*m_scene).GetAddOn(&addOn), S_OK);
+    HRESULT answer = S_OK;
+    EXPECT_EQ(addOn->GetEditorExtensions(&find("pageEditor13"), &answer), nullptr);
+    EXPECT_EQ(answer, E_FAIL);
+    EXPECT_EQ(addOn->GetEditorExtensions(m_scene, &answer), dynamic_cast<IEditorExtensions*>(m_scene.data()));
+    EXPECT_EQ(answer, S_OK);
 }
 
 TEST_F(ScenePagesTest, TheSceneMemoryMayRefuseAChangeOfPageOrAClose)
