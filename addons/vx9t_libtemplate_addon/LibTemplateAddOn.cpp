@@ -36,6 +36,14 @@ public:
         return window;
     }
 
+    /// Fails for a window that is none of this add-on's kinds.
+    IEditorExtensions* GetEditorExtensions(QWidget* window, HRESULT* err) override
+    {
+        IEditorExtensions* extensions = TAddOn::GetEditorExtensions(window, err);
+        setError(err, yesOrNo(extensions));
+        return extensions;
+    }
+
 protected:
     QWidget* createWindow(int index) override
     {

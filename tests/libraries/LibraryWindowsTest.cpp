@@ -179,6 +179,13 @@ TEST_F(LibraryWindowsTest, TheSceneListAndTheEventListOpenByIndexAsThePageHostAs
     ASSERT_TRUE(events);
     EXPECT_EQ(events->objectName(), "Event list window");
     EXPECT_EQ(events->windowTitle(), "Form1");
+
+    HRESULT result = E_FAIL;
+    EXPECT_TRUE(addOn->GetEditorExtensions(events, &result));
+    EXPECT_EQ(result, S_OK);
+    QWidget stranger;
+    EXPECT_FALSE(addOn->GetEditorExtensions(&stranger, &result));
+    EXPECT_EQ(result, E_FAIL);
 }
 
 TEST_F(LibraryWindowsTest, TheEqLibraryButtonOpensOneListThatStoresAndRecallsTheSelectedChannel)
