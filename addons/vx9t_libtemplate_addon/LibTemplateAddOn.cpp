@@ -6,6 +6,7 @@
 #include "addons/vx9t_libtemplate_addon/LibTemplateExtensions.h"
 #include "addons/vx9t_libtemplate_addon/LibraryColumns.h"
 #include "addons/vx9t_libtemplate_addon/LibraryKinds.h"
+#include "addons/vx9t_libtemplate_addon/ListCellPixmapCache.h"
 
 namespace {
 
@@ -21,6 +22,9 @@ constexpr EditorEntry kEntries[kEventList] = {kEntry, kEntry, kEntry, kEntry, kE
 class LibTemplateAddOn final : public TAddOn {
 public:
     LibTemplateAddOn() : TAddOn("LibTemplateAddOn", AddOnIds::kLibTemplateAddOn, kEntries) {}
+    /// The host keeps the library loaded after the last release, so the cells' pixmaps go now, before the
+    /// application does.
+    ~LibTemplateAddOn() override { ListCellPixmapCache::instance().clear(); }
 
     /// One, so that the host builds no menu item and learns the identifier; the windows open by index.
     int GetEditorCount(HRESULT* err) override
