@@ -126,6 +126,14 @@ std::optional<EditorDescriptor*> EFFECTAddOn::delegated(int unit, HRESULT* err)
     return record;
 }
 
+QWidget* EFFECTAddOn::CreateEditor(int index, HRESULT* err)
+{
+    // A unit's window needs the memory and the services, so a known entry may still give none.
+    QWidget* window = TAddOn::CreateEditor(index & kIndexMask, err);
+    setError(err, yesOrNo(window));
+    return window;
+}
+
 QWidget* EFFECTAddOn::createWindow(int index)
 {
     if (index != kRack && (!memory() || !services()))

@@ -17,6 +17,7 @@ public:
     HRESULT Notify(int event) override;
     EditorDescriptor* GetEditorInfo(int index, HRESULT* err) override;
     EditorDescriptor* GetMenuEditorInfo(int index, HRESULT* err) override;
+    QWidget* CreateEditor(int index, HRESULT* err) override;
     HRESULT SelectEditorItem(QWidget* window, int item) override;
 
 protected:

@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QtEndian>
 
+#include <memory>
+
 namespace {
 
 using RackEntries = RackTest;
@@ -74,6 +76,34 @@ TEST_F(RackEntries, UnitEntriesAnswerForTheEditorOfTheUnitsTypeOrElseForTheRack)
     ASSERT_TRUE(record);
     EXPECT_EQ(record->delegate, nullptr);
     rack().ReleaseEditorInfo(record);
+}
+
+TEST_F(RackEntries, CreateEditorDropsTheHighMarkAndMakesAUnitWindowOnlyWithTheMemory)
+{
+    struct Case {
+        int index;
+        bool withMemory;
+        const char* title; ///< null for no window
+    };
+    constexpr Case kCases[] = {
+        {kHighMark | 9, true, "Effect Editor"},
+        {kHighMark | 3, true, "Effect Editor [Locked]"},
+        {10, true, nullptr},
+        {3, false, nullptr},
+        {9, false, "Effect Editor"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.index);
+        rack().Initialise(c.withMemory ? &memory() : nullptr, &services());
+        HRESULT result = S_FALSE;
+        const std::unique_ptr<QWidget> window(rack().CreateEditor(c.index, &result));
+        EXPECT_EQ(result, c.title ? S_OK : E_FAIL);
+        ASSERT_EQ(window != nullptr, c.title != nullptr);
+        if (window) {
+            EXPECT_EQ(window->windowTitle(), c.title);
+        }
+    }
+    rack().Initialise(&memory(), &services());
 }
 
 TEST_F(RackEntries, UnitItemsOpenTheTypesEditorOrALockedRackWindow)
