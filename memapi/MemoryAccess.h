@@ -37,11 +37,11 @@ inline bool isOnline(IMemAPI& memory)
     return (memory.MAPI_online() & kOnline) == kOnline;
 }
 
-/// The text of a value in a table that depends on no cell.
-inline QString valueText(IMemAPI& memory, int tableId, int value, int flag = 0)
+/// The text of a value in a table that depends on no cell, as the table reads for `channel`.
+inline QString valueText(IMemAPI& memory, int tableId, int value, int flag = 0, int channel = 0)
 {
     QString text;
-    memory.MAPI_valueToText(0, tableId, &text, nullptr, value, flag, 0, 0);
+    memory.MAPI_valueToText(channel, tableId, &text, nullptr, value, flag, 0, 0);
     return text;
 }
 

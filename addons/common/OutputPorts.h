@@ -48,7 +48,8 @@ struct PortRange {
 /// What feeds port `port` of the kind, from whichever side feeds it; 0 when it is free.
 int portSource(IMemAPI& memory, const PortKind& kind, int port);
 
-/// The name of what feeds the port that `value` stands for. Null when it is free or lies in none of the ranges.
-QString portUser(IMemAPI& memory, std::span<const PortRange> ranges, int value);
+/// The name of what feeds the port that `value` stands for, as the source table reads for `textChannel`. Null when
+/// it is free or lies in none of the ranges.
+QString portUser(IMemAPI& memory, std::span<const PortRange> ranges, int value, int textChannel = 0);
 
 } // namespace NSPatchCommon

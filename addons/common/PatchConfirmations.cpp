@@ -141,8 +141,10 @@ HRESULT TPatchConfirmation::confirmChange(CPopup*, int oldValue, int newValue)
     IPrefsQuery* preferences = m_memory ? m_memory->MAPI_prefs() : nullptr;
     if (!preferences)
         return S_OK;
-    const Change change{ownerName(), valueText(*m_memory, m_kind.portTable, oldValue),
-                        valueText(*m_memory, m_kind.portTable, newValue), portUser(*m_memory, m_kind.ranges, newValue)};
+    const int channel = textChannel();
+    const Change change{ownerName(), valueText(*m_memory, m_kind.portTable, oldValue, 0, channel),
+                        valueText(*m_memory, m_kind.portTable, newValue, 0, channel),
+                        portUser(*m_memory, m_kind.ranges, newValue, channel)};
     const bool ask = preferences->GetPreference(PrefConfirmPatchChange).toBool() ||
                      (preferences->GetPreference(PrefConfirmPatchInUse).toBool() &&
                       takesSomethingAway(oldValue, newValue, !change.user.isNull()));
@@ -160,6 +162,26 @@ HRESULT TPatchConfirmation::confirmChange(CPopup*, int oldValue, int newValue)
 bool TPatchConfirmation::takesSomethingAway(int oldValue, int, bool newPortInUse) const
 {
     return oldValue > 0 || newPortInUse;
+}
+
+int TPatchConfirmation::textChannel() const
+{
+    return 0;
+}
+
+int GEQPatchIConfirmUserAction::textChannel() const
+{
+    return int16_t(m_owner());
+}
+
+int EffectInPatchConfirm::textChannel() const
+{
+    return m_owner();
+}
+
+int EffectOutPatchConfirm::textChannel() const
+{
+    return m_owner();
 }
 
 QString TPatchConfirmation::ownerName() const

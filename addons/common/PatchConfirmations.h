@@ -33,6 +33,8 @@ protected:
 
     virtual bool takesSomethingAway(int oldValue, int newValue, bool newPortInUse) const;
     virtual QString ownerName() const;
+    /// The channel whose port texts the question shows.
+    virtual int textChannel() const;
 
     IMemAPI* m_memory;
     std::function<int()> m_owner;
@@ -87,6 +89,8 @@ public:
 protected:
     bool takesSomethingAway(int oldValue, int newValue, bool newPortInUse) const override;
     QString ownerName() const override;
+    /// The unit.
+    int textChannel() const override;
 };
 
 /// Asks before an effect unit's input changes. The owner is the unit, 0-7, that the popup is bound to.
@@ -97,6 +101,8 @@ public:
 protected:
     bool takesSomethingAway(int oldValue, int newValue, bool newPortInUse) const override;
     QString ownerName() const override;
+    /// The unit.
+    int textChannel() const override;
 
 private:
     CPopup* m_popup;
@@ -110,6 +116,8 @@ public:
 protected:
     bool takesSomethingAway(int oldValue, int newValue, bool newPortInUse) const override;
     QString ownerName() const override;
+    /// The unit.
+    int textChannel() const override;
 
 private:
     CPopup* m_popup;
