@@ -24,7 +24,10 @@ CFxRtn1_4::CFxRtn1_4(QWidget* parent, const char* name) : TInputStrip(parent, na
     setLabel(rows.channelLabel({"Channel_No", 15, "vx9t_fxrtn_layr_bak_fxrtn_number.png"}, "hotChannel"), "FX RTN%1");
     addMixSends(rows, "vx9t_fxrtn_layr_bak_fxrtn_mix_all.png", 29);
     rows.pan({"Pan", 54, "vx9t_fxrtn_layr_bak_fxrtn_pan.png"}, "Pan/Balance",
-             {{"dialPanL", "dialPanR"}, "kInputPan/kChannelPan", "vx9t_fxrtn_layr_knb_center_71plusdisabled.png"},
+             {.names = {"dialPanL", "dialPanR"},
+              .parameter = "kInputPan/kChannelPan",
+              .image = "vx9t_fxrtn_layr_knb_center_71plusdisabled.png",
+              .firstText = nullptr},
              {"lblPanL", "lblPanR"});
     addPairFaderSection(rows, {.background = "vx9t_fxrtn_layr_bak_fxrtn_rest.png",
                                .capImage = "vx9t_fxrtn_mstr_fdr_level.png",

@@ -23,8 +23,11 @@ MixerChannelStrip::MixerChannelStrip(QWidget* parent, const char* name) : TStrip
     rows.singleSwitch({"ToSt", 14, "vx9t_mixl_mstr_bak_mix_tost.png"}, "To ST", "toStButton",
                       "kMixToStereo/kMixToStereoOn", "nsw_tost.png");
     rows.pan({"MixPan", 52, "vx9t_mixl_mstr_bak_mix_pan.png"}, "Mix Pan",
-             {{"Pan"}, "kMixToStereo/kMixToStereoPan", "vx9t_mixl_mstr_knb_center_71.png"}, {"mix_status"},
-             kWhiteOnDarkBlue);
+             {.names = {"Pan"},
+              .parameter = "kMixToStereo/kMixToStereoPan",
+              .image = "vx9t_mixl_mstr_knb_center_71.png",
+              .firstText = nullptr},
+             {"mix_status"}, kWhiteOnDarkBlue);
     m_variFix = rows.textRow({"VariFix", 14, "vx9t_mixl_mstr_bak_mix_vari.png"}, "Vari/Fix");
     rows.faderSection(
         {"MixFader", 248, "vx9t_mixl_mstr_bak_mix_rest.png"},

@@ -1,6 +1,7 @@
 #include "addons/vx9t_stereo_addon/CStin1_4.h"
 
 #include "addons/common/Channels.h"
+#include "widgets/controls/CPopup.h"
 
 CStin1_4::CStin1_4(QWidget* parent, const char* name) : TInputStrip(parent, name, "frmMainOutline", {77, 813})
 {
@@ -9,6 +10,8 @@ CStin1_4::CStin1_4(QWidget* parent, const char* name) : TInputStrip(parent, name
                               .images = "vx9t_stin_layr_"});
 
     m_sources = rows.source({"Source", 17}, {"popSourceL", "popSourceR"}, {55, 16});
+    for (CPopup* source : m_sources)
+        source->setText("NONE");
     rows.phantomPower({"switch_48v", 13, "vx9t_stin_layr_bak_fxrtn_+48v.png"}, {"onof48vL", "onof48vR"});
     followHeadAmps(rows.gain({"HA_Gain", 66, "vx9t_stin_layr_bak_stin_hagain.png"}, {"dialHAGainL", "dialHaGainR"},
                              {"labHaGainL", "labHaGainR"}),

@@ -77,6 +77,8 @@ public:
         const char* parameter;
         const char* image;
         int firstSide = 0;
+        /// What the values show until the console reports the pan, if anything.
+        const char* firstText = "Centre";
     };
 
     /// The column of lamps for the DCA groups, the mute groups and the safes.

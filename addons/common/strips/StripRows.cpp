@@ -284,7 +284,7 @@ void StripBuilder::pan(const Row& row, const char* layer, const PanDials& dials,
         putInColumn(dial, place, kDialY, cellSize(knob, kKnobPositions));
 
         auto* value = addValue({place.row, values.begin()[place.side], place.side, place.count}, kValueY, colours);
-        value->setText("Centre");
+        value->setText(dials.firstText);
         QObject::connect(dial, &CDial::textualValueChange, value, &CLabelDisplay::setLastingText);
         for (CCompositeAux* sends : m_sendBlocks) {
             QObject::connect(sends, &CCompositeAux::alternativeDisplayBegin, value, &CLabelDisplay::altDisplayBegin);
