@@ -166,7 +166,7 @@ bool TPatchConfirmation::takesSomethingAway(int oldValue, int, bool newPortInUse
 
 int TPatchConfirmation::textChannel() const
 {
-    return 0;
+    return m_owner();
 }
 
 int GEQPatchIConfirmUserAction::textChannel() const
@@ -186,7 +186,8 @@ int EffectOutPatchConfirm::textChannel() const
 
 QString TPatchConfirmation::ownerName() const
 {
-    return valueText(*m_memory, Table::ChannelLabel, m_owner());
+    const int owner = m_owner();
+    return valueText(*m_memory, Table::ChannelLabel, owner, 0, owner);
 }
 
 OutPatchIConfirmUserAction::OutPatchIConfirmUserAction(IMemAPI* memory, QObject* parent, CSearchablePopup* owner)

@@ -33,7 +33,7 @@ protected:
 
     virtual bool takesSomethingAway(int oldValue, int newValue, bool newPortInUse) const;
     virtual QString ownerName() const;
-    /// The channel whose port texts the question shows.
+    /// The channel that the console is asked the texts of the question for: the owner, unless a kind says otherwise.
     virtual int textChannel() const;
 
     IMemAPI* m_memory;
