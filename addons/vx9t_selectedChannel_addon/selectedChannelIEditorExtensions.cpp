@@ -82,6 +82,9 @@ HRESULT selectedChannelIEditorExtensions::RestorePrivateData(const QVariant* in)
 
 void selectedChannelIEditorExtensions::showLib(QObject* helper)
 {
+    // Without a channel there is no side to choose by.
+    if (!m_channelProxy)
+        return;
     const bool inputSide = shownKind() & kInputSide;
     if (helper == m_channelLibrary)
         m_channelLibrary->setKind(inputSide ? kInputChannelLibrary : kOutputChannelLibrary);
