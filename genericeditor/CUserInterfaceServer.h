@@ -17,6 +17,8 @@
 #include <atomic>
 #include <functional>
 
+class IEditorExtensions;
+
 /// A popup of the menu bar, at any level. Menu ids are kept as the data of the actions.
 struct PopupHolder {
     QPointer<QMenu> popup;
@@ -105,8 +107,9 @@ private:
     bool quotaAvailable() const;
     std::optional<Entry> readEntry(TAddOnDescriptor& descriptor, int index, const Request& request);
     void closeSiblings(const Entry& entry, TEditorRecord::View view);
-    QWidget* createEditor(const Entry& entry, const Request& request);
-    void execute(const Entry& entry, QWidget& window);
+    /// Also gives the window's extensions, which are asked for only here.
+    QWidget* createEditor(const Entry& entry, const Request& request, IEditorExtensions*& extensions);
+    void execute(QWidget& window, IEditorExtensions* extensions);
     void bringUp(QWidget& window, const Entry& entry);
 
     PopupHolder& popupMenu(const QString& name, int id = EditorDescriptor::kAutomaticId);

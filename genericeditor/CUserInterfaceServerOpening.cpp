@@ -62,12 +62,13 @@ void CUserInterfaceServer::openEditor(bool show, int index, TAddOnDescriptor& de
         if (!entry->has(EditorNotInWorkspace) && !entry->has(EditorNoLock))
             CAppServer::PrepareForBusyAction();
 
+        IEditorExtensions* extensions = nullptr;
         QWidget* existing = entry->has(EditorSingleInstance) ? m_windows.find(entry->key) : nullptr;
-        QWidget* window = existing ? existing : createEditor(*entry, request);
+        QWidget* window = existing ? existing : createEditor(*entry, request, extensions);
         if (!window)
             continue;
         if (!existing && entry->has(EditorNotInWorkspace) && !(out && entry->has(EditorHandOver))) {
-            execute(*entry, *window);
+            execute(*window, extensions);
             break;
         }
         opened = window;
@@ -105,7 +106,7 @@ void CUserInterfaceServer::closeSiblings(const Entry& entry, TEditorRecord::View
     }
 }
 
-QWidget* CUserInterfaceServer::createEditor(const Entry& entry, const Request& request)
+QWidget* CUserInterfaceServer::createEditor(const Entry& entry, const Request& request, IEditorExtensions*& extensions)
 {
     if (!m_workspace)
         return nullptr;
@@ -129,7 +130,9 @@ QWidget* CUserInterfaceServer::createEditor(const Entry& entry, const Request& r
         window->setAttribute(Qt::WA_DeleteOnClose, false);
     m_windows.add(*window, entry.key, entry.windowIndex);
     const auto spared = m_windows.spare(*window);
-    if (IEditorExtensions* extensions = entry.addOn->GetEditorExtensions(window, nullptr))
+    // Asked once: an add-on may make a new object for each answer.
+    extensions = entry.addOn->GetEditorExtensions(window, nullptr);
+    if (extensions)
         extensions->SetMemAPI(m_component.memory());
 
     if (window && m_workspace && !window->parentWidget() && !entry.has(EditorNotInWorkspace)) {
@@ -143,11 +146,11 @@ QWidget* CUserInterfaceServer::createEditor(const Entry& entry, const Request& r
     return window;
 }
 
-void CUserInterfaceServer::execute(const Entry& entry, QWidget& window)
+void CUserInterfaceServer::execute(QWidget& window, IEditorExtensions* extensions)
 {
     const QPointer guarded = &window;
     const auto spared = m_windows.spare(window);
-    if (IEditorExtensions* extensions = entry.addOn->GetEditorExtensions(&window, nullptr))
+    if (extensions)
         extensions->Execute();
     if (guarded)
         m_windows.discard(window);

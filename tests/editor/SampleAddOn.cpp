@@ -138,6 +138,12 @@ public:
         return TAddOn::ReleaseEditorInfo(record);
     }
 
+    IEditorExtensions* GetEditorExtensions(QWidget* window, HRESULT* err) override
+    {
+        ++s_log.extensionsAsked;
+        return TAddOn::GetEditorExtensions(window, err);
+    }
+
     HRESULT SelectEditorItem(QWidget* window, int item) override
     {
         window->setProperty("item", item);

@@ -37,6 +37,7 @@ struct Log {
     /// What the add-on and its windows were asked to do, such as "create 2 locked".
     QStringList calls;
     int recordsOut = 0;
+    int extensionsAsked = 0;
     /// Run by every window in the middle of SetMemAPI and of Execute.
     std::function<void()> meanwhile = [] {};
 };

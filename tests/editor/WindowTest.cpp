@@ -108,10 +108,13 @@ TEST_F(EditorWindows, DialogsAreExecutedUnlessTheyAreHandedOver)
 {
     DialogAnswers answers;
     answers.click(QMessageBox::Yes).click(QMessageBox::Yes);
+    log().extensionsAsked = 0;
     EXPECT_EQ(open(kDialog), nullptr);
     choose("Run/Handed over");
     EXPECT_THAT(log().calls, ElementsAre("execute free", "answered", "deleted suspended", "execute free", "answered",
                                          "deleted suspended"));
+    // Once for each dialog, which is executed through the same answer.
+    EXPECT_EQ(log().extensionsAsked, 2);
     EXPECT_EQ(open(kNoExtensions), nullptr);
 
     const QWidget* handedOver = open(kHandedOver, false);
