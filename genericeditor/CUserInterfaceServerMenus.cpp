@@ -53,9 +53,10 @@ void CUserInterfaceServer::dropMenus()
 
 void CUserInterfaceServer::buildAddOnMenus()
 {
-    // Every identifier first, so that an add-on's menu item may depend on another add-on being there.
+    // Every identifier first, so that an add-on's menu item may depend on another add-on being there. Only an entry
+    // as the menus see it gives one: an add-on that offers the menus nothing is not found by its identifier.
     for (TAddOnDescriptor& descriptor : m_component.addOns()) {
-        if (const TEditorRecord first(*descriptor.addOn, 1, TEditorRecord::kForOpening); first)
+        if (const TEditorRecord first(*descriptor.addOn, 1, TEditorRecord::kForMenu); first)
             descriptor.id = first->addOnId;
     }
     std::vector<MenuEntry> entries;
