@@ -169,7 +169,21 @@ QRect TEditorFrame::clearOfToolWindows(QRect frame) const
             frame.moveLeft(obstacle.right() + 1);
         else if (obstacle.bottom() + 1 + frame.height() <= view().height())
             frame.moveTop(obstacle.bottom() + 1);
+        else
+            frame = narrowedBeside(frame, obstacle);
     }
+    return frame;
+}
+
+QRect TEditorFrame::narrowedBeside(QRect frame, const QRect& obstacle) const
+{
+    // Too large to be moved clear: a window that may be made smaller gives up width, or else height.
+    const QSize smallest = smallestSize();
+    if (obstacle.left() >= smallest.width())
+        return {QPoint(0, frame.top()), QSize(std::min(frame.width(), obstacle.left()), frame.height())};
+    const int below = obstacle.bottom() + 1;
+    if (view().height() - below >= smallest.height())
+        return {QPoint(frame.left(), below), QSize(frame.width(), std::min(frame.height(), view().height() - below))};
     return frame;
 }
 

@@ -41,8 +41,12 @@ private:
     QSize view() const;
     /// Of the frame, with as small an editor as it can show.
     QSize smallestSize() const;
-    /// Moved, where the view has room, so that no window that stays on top covers the title bar and its buttons.
+    /// Moved, or made smaller where it cannot be moved, so that no window that stays on top covers the title bar and
+    /// its buttons.
     QRect clearOfToolWindows(QRect frame) const;
+    /// Left of `obstacle` and as wide as the room there, or else below it and as high as the room there, as far as
+    /// the editor can be made smaller; as it was otherwise.
+    QRect narrowedBeside(QRect frame, const QRect& obstacle) const;
     void take(const QRect& geometry);
     void fitAround(QSize editorSize);
     void followEditorSize();

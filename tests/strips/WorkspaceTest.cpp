@@ -113,7 +113,7 @@ TEST_F(Workspace, OnALaptopNoWindowOpensWithItsTitleBarUnderTheSyncWindow)
     settle();
     const QRect sync = frameOf(*choose("Windows/Sync")).geometry();
     for (const char* item : {"Selected Channel/Main View", "Scene/Scene Memory", "MIX", "Patch/Patch List",
-                             "GEQ Editor/GEQ1", "Selected Channel/Additional View"}) {
+                             "GEQ Editor/GEQ1", "Selected Channel/Additional View", "Patch/Input Patch"}) {
         const QWidget& editor = *choose(QStringLiteral("Windows/") + item);
         EXPECT_TRUE(titleBarIsInView(editor)) << item;
         EXPECT_FALSE(titleBarOf(editor).intersects(sync)) << item;
