@@ -62,6 +62,17 @@ TEST_F(TabWidgetTest, StretchesToItsParentAndStretchesItsStack)
     EXPECT_EQ(stack.size(), QSize(678, 150));
 }
 
+TEST_F(TabWidgetTest, TheBaseLineBeyondTheTabsIsInTheBarsTextColour)
+{
+    QPalette colours = tabs.palette();
+    colours.setColor(QPalette::WindowText, Qt::yellow);
+    tabs.setPalette(colours);
+    const QImage picture = bar.grab().toImage();
+    for (const int y : {18, 19})
+        EXPECT_EQ(picture.pixelColor(660, y), Qt::yellow) << y;
+    EXPECT_EQ(picture.pixelColor(660, 17), tabs.tabBGColour());
+}
+
 class AnimMenuTest : public testing::Test {
 protected:
     AnimMenuTest()

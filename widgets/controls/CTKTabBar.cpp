@@ -56,7 +56,7 @@ void CTKTabBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_owner.tabBGColour());
-    painter.fillRect(0, kHeight - kOutlineWidth, width(), kOutlineWidth, outlinePen().color());
+    painter.fillRect(0, kHeight - kOutlineWidth, width(), kOutlineWidth, palette().color(foregroundRole()));
     for (int index = 0; index < m_titles.size(); ++index)
         drawTab(painter, index);
 }
@@ -67,6 +67,7 @@ void CTKTabBar::drawTab(QPainter& painter, int index) const
     const QRect face = tabRect(index) - (current ? kCurrentTabInset : kOtherTabInset);
     painter.fillRect(face, current ? m_owner.palette().color(m_owner.backgroundRole()) : kOtherTabFill);
     painter.setPen(current ? m_owner.enblFontColor() : m_owner.disablFontColor());
+    // The lower tabs' titles start at the top of their face: two pixels lower, the face would cut off their foot.
     painter.drawText(face.adjusted(0, current ? kAboveTitle : 0, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
                      m_titles[index]);
 
