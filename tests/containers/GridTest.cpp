@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr QColor kGrey = CGridView::kDisabledColour;
+constexpr QColor kGrey{200, 200, 200};
 
 /// Collects what a widget is asked to paint.
 struct PaintWatcher : QObject {
@@ -308,7 +308,7 @@ TEST_F(GridTest, ThePointerRepaintsOnlyTheBarsThatMove)
     painted.next();
     const QImage shown = grid->screen()->grabWindow(grid->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(shown == grid->grab().toImage().convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(colourAt(22, 40), CGridView::kCursorColour);
+    EXPECT_EQ(colourAt(22, 40), QColor(Qt::red));
     savePicture(*grid, "grid-patch");
 }
 

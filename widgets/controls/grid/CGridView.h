@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Export.h"
-#include "utilities/Theme.h"
 #include "widgets/controls/grid/TGridAxis.h"
 
 #include <QPixmap>
@@ -24,11 +23,11 @@ class VX9T_EXPORT CGridView : public QWidget {
     Q_PROPERTY(int cursorThickness READ cursorThickness WRITE setCursorThickness)
 
 public:
-    // On the dark ground of the windows: cells a shade above it, grey where they cannot change, a light cross-hair.
-    static constexpr QColor kCellColour = Theme::kRaised;
-    static constexpr QColor kLineColour = Theme::kGround;
-    static constexpr QColor kDisabledColour{0x1f, 0x23, 0x2a};
-    static constexpr QColor kCursorColour{0x6b, 0x77, 0x8a};
+    // White cells, grey where they cannot change, dark lines and a red cross-hair, in every window alike.
+    static constexpr QColor kCellColour{255, 255, 255};
+    static constexpr QColor kLineColour{58, 58, 71};
+    static constexpr QColor kDisabledColour{200, 200, 200};
+    static constexpr QColor kCursorColour{255, 0, 0};
 
     const QPixmap& ballImg() const { return m_ball; }
     /// The colour of the image's corners is taken for its background.
