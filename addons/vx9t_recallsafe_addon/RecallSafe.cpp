@@ -36,6 +36,8 @@ constexpr QRect kHeadingBand{0, 24, 0, 52};
 constexpr int kGroupTitleGap = 16;
 constexpr int kPanelWidth = kPanelColumns * kPanelPitch.x() - (kPanelPitch.x() - kPanelSwitch.width());
 constexpr int kSetClearCaptionWidth = 52;
+// Bound with the window, which the caller binds after postInitialize.
+constexpr int kWithWindow = -1;
 
 const Form::Builder kImages(kImagePrefix);
 
@@ -248,8 +250,6 @@ void RecallSafe::postInitialize(int)
                         {"kSetupKW612/kKW612Port"},
                         {}}};
         memory->MAPI_resolveAddressTable(m_addresses.data());
-        // Bound with the window, which the caller binds next.
-        constexpr int kWithWindow = -1;
         for (int channel = 0; channel < kInputChannelRows; ++channel)
             followCell(this, *memory, QString::asprintf("%02XkPatchInInput/kPatchIn", channel), kWithWindow,
                        &RecallSafe::slotInputPatchChange);
@@ -260,11 +260,35 @@ void RecallSafe::postInitialize(int)
         followCell(this, *memory, "00kKW612Host/kKW612HostID", kWithWindow, &RecallSafe::slotInputPatchChange);
         followCell(this, *memory, "00kSetupPairMode/kPairMode", kWithWindow, &RecallSafe::slotPairModeChange);
         m_input->makeLabels([this](int row) { return inputRowLabel(row); });
+        followSafeModes(*memory, kInputSection, &RecallSafe::updateInputGrid);
+        followSafeModes(*memory, kOutputSection, &RecallSafe::updateOutputGrid);
         // Also without a word from the notifiers, as from a memory that reports nothing.
         slotInputPatchChange();
     }
     m_input->grid()->setAutoUpdates(true);
     m_output->grid()->setAutoUpdates(true);
+}
+
+void RecallSafe::followSafeModes(IMemAPI& memory, const SectionRow& section, void (RecallSafe::*update)(int))
+{
+    for (const ChannelRun& run : section.channels) {
+        for (int channel = 0; channel < run.count; ++channel) {
+            const QString address = QString::asprintf("%02X", channel) + run.safeElement + "/kRecallSafeMode";
+            followCell(this, memory, address, kWithWindow, update);
+        }
+    }
+}
+
+void RecallSafe::updateInputGrid(int)
+{
+    m_input->grid()->clearBG();
+    m_input->grid()->update();
+}
+
+void RecallSafe::updateOutputGrid(int)
+{
+    m_output->grid()->clearBG();
+    m_output->grid()->update();
 }
 
 void RecallSafe::inputCursorMoved(int, int row)

@@ -40,6 +40,9 @@ public slots:
     /// Once for a burst of changes, after it.
     void slotInputPatchChange();
     void slotPairModeChange();
+    /// Repaint the grid: it watches one channel only. The argument is not used.
+    void updateInputGrid(int);
+    void updateOutputGrid(int);
 
 protected slots:
     void languageChange();
@@ -54,6 +57,8 @@ private:
     void addSetClearPair(const QString& prefix, const QString& suffix, const QString& image, const QRect& set,
                          std::function<void(bool)> action);
     void captionBackground();
+    /// Repaints with `update` on a change of any channel's safe parts in `section`.
+    void followSafeModes(IMemAPI& memory, const RecallSafeTables::SectionRow& section, void (RecallSafe::*update)(int));
     std::vector<COnOffButton*> channelHeadAmpSafes() const;
 
     RecallSafeBackground* m_background;
