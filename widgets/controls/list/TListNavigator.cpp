@@ -157,8 +157,13 @@ void TListNavigator::scrollBarUsed(int action)
 void TListNavigator::contentsMoving(int y)
 {
     const CListWidgeItem* row = m_list.selectedItem();
-    if (m_centred && !m_scrolling && row)
-        scrollByItems(-(y - m_list.verticalScrollBar()->value() / 2) / std::max(row->height(), 1));
+    if (!m_centred || m_scrolling || !row)
+        return;
+    // A move of less than a row keeps the selection as it is, with every row that it holds.
+    if (const int steps = (y - m_list.verticalScrollBar()->value() / 2) / std::max(row->height(), 1); steps != 0) {
+        scrollByItems(-steps);
+        m_list.triggerUpdate();
+    }
 }
 
 void TListNavigator::viewResized()
