@@ -6,16 +6,18 @@
 
 void TGridMapping::addBitOrder(const QString& rules)
 {
-    static const QRegularExpression kRule(R"(^(-?\d+),(-?\d+)[^:]*:([^:]+)$)");
+    static const QRegularExpression kRule(R"(^(-?\d+),(-?\d+)[^:]*:([^:]*)$)");
     for (const QString& text : rules.split(';')) {
         const QRegularExpressionMatch match = kRule.match(text);
         if (!match.hasMatch())
             continue;
         BitOrder rule{match.captured(1).toInt(), match.captured(2).toInt(), {}};
-        const QStringList numbers = match.captured(3).split(',', Qt::SkipEmptyParts);
+        // An item that is empty or no bit keeps its place in the list and leaves its field where it was.
+        const QStringList numbers = match.captured(3).split(',');
         for (int field = 0; field < kBits; ++field) {
-            const int bit = field < numbers.size() ? numbers[field].toInt() : field;
-            rule.bits[field] = bit >= 0 && bit < kBits ? bit : field;
+            bool isNumber = false;
+            const int bit = numbers.value(field).toInt(&isNumber);
+            rule.bits[field] = isNumber && bit >= 0 && bit < kBits ? bit : field;
         }
         m_bitOrders.push_back(rule);
     }
