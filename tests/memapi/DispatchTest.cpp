@@ -1,5 +1,6 @@
 #include "memapi/CSimpleNotifier.h"
 #include "memapi/MemAPITask.h"
+#include "memapi/StdIMemAPI.h"
 #include "memapi/TObserverProxy.h"
 #include "memapi/TResponseHandler.h"
 #include "platform/appserver/TMarshallEvent.h"
@@ -135,6 +136,38 @@ TEST_F(DispatchTest, CellDataReachesTheProxiesLowByteFirst)
     TCellDataEvent event(0x04030201);
     QCoreApplication::sendEvent(memory().MAPI_findObserver(key, nullptr), &event);
     EXPECT_EQ(reader.bytes, (std::vector<uint8_t>{1, 2, 3, 4}));
+}
+
+TEST_F(DispatchTest, TheRegistryKeepsItsObserversAndLendsOnlyTheBorrowedKey)
+{
+    struct Counter : TMemProxyBasic {
+        void process(const uint8_t*, int, uint32_t) override { ++calls; }
+        int calls = 0;
+    } counter;
+    const auto announce = [&](ObserverKey key) {
+        emit memory().MAPI_findObserver(key, nullptr)->trigger(nullptr, 0, 0);
+    };
+
+    // The worker may still hold an observer that a proxy has just left.
+    const ObserverKey key = cellOf(memory(), kFader).key();
+    memory().MAPI_registerObserver(&counter, key, nullptr);
+    TObserverProxy* observer = memory().MAPI_findObserver(key, nullptr);
+    announce(key);
+    memory().MAPI_unregisterObserver(&counter, key);
+    EXPECT_EQ(memory().MAPI_findObserver(key, nullptr), observer);
+    announce(key);
+    EXPECT_EQ(counter.calls, 1);
+
+    const auto lent = std::make_unique<TObserverProxy>();
+    memory().MAPI_registerObserver(&counter, StdIMemAPI::kBorrowedObserverKey, lent.get());
+    EXPECT_EQ(memory().MAPI_findObserver(StdIMemAPI::kBorrowedObserverKey, nullptr), lent.get());
+    memory().MAPI_unregisterObserver(&counter, StdIMemAPI::kBorrowedObserverKey);
+    EXPECT_EQ(memory().MAPI_findObserver(StdIMemAPI::kBorrowedObserverKey, nullptr), nullptr);
+
+    const ObserverKey unseen = observerKey(2047, 2047, 2047);
+    memory().MAPI_closingDown(true);
+    EXPECT_EQ(memory().MAPI_registerObserver(&counter, unseen, nullptr), S_OK);
+    EXPECT_EQ(memory().MAPI_findObserver(unseen, nullptr), nullptr);
 }
 
 TEST_F(DispatchTest, AResponseHandlerGivesTheReplyOrTimesOut)
