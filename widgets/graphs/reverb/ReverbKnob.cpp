@@ -40,10 +40,11 @@ void ReverbKnob::connectMemAPI()
         m_rawRange = {minimumValue(*memAPI(), address()), maximumValue(*memAPI(), address())};
 }
 
+/// A knob has one default: the reset to the alternative one restores the ordinary default too.
 void ReverbKnob::handleProcess(const uint8_t* data, int operation, uint32_t extra)
 {
     const TMemoryLock lock(*memAPI());
-    TBoundControl::handleProcess(data, operation, extra);
+    TBoundControl::handleProcess(data, operation == kResetToAltDefault ? kResetToDefault : operation, extra);
 }
 
 void ReverbKnob::showValue(int raw, int operation, uint32_t)
