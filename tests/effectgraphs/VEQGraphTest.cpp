@@ -129,6 +129,7 @@ TEST_F(VintageEqGraph, ZoomRelabelsTheScaleAndRedrawsTheCurves)
 TEST_F(VintageEqGraph, ADoubleRateExtendsTheAxisAndKeepsTheFrequencies)
 {
     EXPECT_EQ(labelsOf(VEQ::frequencyTicks(graph.axes())), "20 50 100 200 500 1k 2k 5k 10k 20k");
+    EXPECT_EQ(VEQ::frequencyTicks(graph.axes()).back().position, 471) << "inside the frame";
     setEffect(frequencyOf(1), 0);
     setEffect(gainOf(4), kZeroDb + 120);
     set("kSetupSampleRate/kSampleRate", 0, 3);

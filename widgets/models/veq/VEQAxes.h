@@ -18,7 +18,8 @@ struct VEQAxes {
     // `bins` is the length of the axis in pixels.
     static int FreqToBin(double f, double low, double high, int bins)
     {
-        return VEQ::truncated(std::log10(f / low) / std::log10(high / low) * bins);
+        // By the decades that one pixel spans: the highest frequency then falls just short of `bins`.
+        return VEQ::truncated(std::log10(f / low) / (std::log10(high / low) / bins));
     }
     static double BinToFreq(int bin, double low, double high, int bins)
     {
