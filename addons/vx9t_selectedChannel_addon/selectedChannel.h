@@ -156,6 +156,8 @@ private:
 
     void buildGate();
     void buildKeyFilter(QWidget* section);
+    /// The dynamics' displays show their values and take no typed numbers.
+    static void showValuesOnly(const std::vector<Form::DialCell>& cells);
     void buildCompressor();
 
     void buildEqualiser();

@@ -13,8 +13,6 @@ TEST_F(SelectedChannelTest, TypedAndTurnedValuesReachTheShownChannel)
         const char* shown;
     };
     constexpr Entry kEntries[] = {
-        {"gateThresholdDial", "-31.5", "kInputGate/kGateThreshold", -315, "-31.5dB"},
-        {"compRatio", "4", "kInputComp/kCompRatio", 9, "4:1"},
         {"eqF_3", "1000", "kInputEQ/kEQ3F", 72, "1.00kHz"},
         {"eqG_4", "-6", "kInputEQ/kEQ4G", -60, "-6.0dB"},
         {"delayDial", "0.29", "kInputDelay/kDelayTime", 29, "0.29ms"},
@@ -30,8 +28,20 @@ TEST_F(SelectedChannelTest, TypedAndTurnedValuesReachTheShownChannel)
         EXPECT_EQ(get(entry.parameter, 5), entry.value + 1);
     }
 
+    // The gate's and the compressor's values are turned, not typed.
+    for (const char* dial : {"gateThresholdDial", "gateFIlterFreq", "compRatio", "compThreshold"}) {
+        SCOPED_TRACE(dial);
+        auto& display = find<CLabelDisplay>(dial + QString("Display"));
+        QTest::mouseDClick(&display, Qt::LeftButton);
+        EXPECT_FALSE(display.findChild<QLineEdit*>());
+    }
     const QImage curve = find("CompCurve").grab().toImage();
-    type("compThresholdDisplay", "-50");
+    const int threshold = get("kInputComp/kCompThreshold", 5);
+    // Far enough for the curve to bend elsewhere.
+    constexpr int kNotches = -200;
+    turnWheel(find("compThreshold"), kNotches);
+    settle();
+    EXPECT_EQ(get("kInputComp/kCompThreshold", 5), threshold + kNotches);
     EXPECT_NE(find("CompCurve").grab().toImage(), curve);
     turnWheel(find("HADial"), 3);
     EXPECT_EQ(get("kKW612/kKW612Gain6", 9), 3);

@@ -60,6 +60,7 @@ void selectedChannel::buildCompressor()
     };
     constexpr QPoint kDials{172, 54};
     const std::vector<DialCell> cells = addDialRow(section, dials, kDials, 56);
+    showValuesOnly(cells);
     m_compKnee = cells[2].dial;
     m_compGain = cells.back().dial;
     m_kneeCaption = addStateDisplay(section, "kneeWidthDisplay", {cells[2].display->x(), kDials.y()}, "knee_width", 2);

@@ -39,7 +39,7 @@ void selectedChannel::buildGate()
         {"gateHoldDial", "FEkInputGate/kGateHold", Table::HoldTime, "HOLD", "knb_teal"},
         {"gateDecayDial", "FEkInputGate/kGateDecay", Table::ReleaseTime, "DECAY", "knb_teal"},
     };
-    addDialRow(section, dials, {138, kDialsY}, 47);
+    showValuesOnly(addDialRow(section, dials, {138, kDialsY}, 47));
     buildKeyFilter(section);
 }
 
@@ -55,8 +55,16 @@ void selectedChannel::buildKeyFilter(QWidget* section)
         {"gateFIlterFreq", "FEkInputGate/kInputFilterFreq", Table::Frequency, "FREQ", "knb_teal"},
         {"gateFIlterQ", "FEkInputGate/kInputFilterQ", Table::Q, "Q", "knb_teal"},
     };
-    m_keyFilterQ = addDialRow(section, dials, {394, kDialsY}, 57).back();
+    const std::vector<DialCell> cells = addDialRow(section, dials, {394, kDialsY}, 57);
+    showValuesOnly(cells);
+    m_keyFilterQ = cells.back();
     m_keyFilterQ.display->setObjectName("gateFilterQDisplay");
+}
+
+void selectedChannel::showValuesOnly(const std::vector<Form::DialCell>& cells)
+{
+    for (const Form::DialCell& cell : cells)
+        cell.display->setEditable(false);
 }
 
 void selectedChannel::filterModeChanged(int type)
