@@ -25,6 +25,8 @@ constexpr int kValueFont = 10;
 constexpr int kPopupFont = 10;
 constexpr QSize kButton{44, 18};
 constexpr int kUnitButtonPitch = 24;
+/// A rebuild that shows the popup a new type asks for one more, which finds the popup in step and ends there.
+constexpr auto kTypeShownRebuildsAgain = TCoalescedCall::DuringCall::StartsNext;
 
 /// A knob's name, its value and the knob, from the top of its cell.
 constexpr QRect kKnobName{0, 2, 61, 11};
@@ -84,7 +86,9 @@ CPopup* addPatchPopup(QWidget* parent, const QString& name, const QRect& place, 
 
 } // namespace
 
-EFFECT::EFFECT(QWidget* parent) : QWidget(parent), m_units(new TUnitSelector(this, [this] { performUnitChange(); }))
+EFFECT::EFFECT(QWidget* parent)
+    : QWidget(parent), m_units(new TUnitSelector(
+                           this, [this] { performUnitChange(); }, kTypeShownRebuildsAgain))
 {
     setObjectName("EFFECT");
     setWindowTitle(tr("Effect Editor"));

@@ -3,8 +3,9 @@
 #include <QPointer>
 #include <QTimer>
 
-TCoalescedCall::TCoalescedCall(QObject* parent, std::chrono::milliseconds delay, std::function<void()> call)
-    : QObject(parent), m_delay(delay), m_call(std::move(call))
+TCoalescedCall::TCoalescedCall(QObject* parent, std::chrono::milliseconds delay, std::function<void()> call,
+                               DuringCall duringCall)
+    : QObject(parent), m_delay(delay), m_call(std::move(call)), m_duringCall(duringCall)
 {
 }
 
@@ -16,6 +17,11 @@ void TCoalescedCall::request()
 
 void TCoalescedCall::run()
 {
+    if (m_duringCall == DuringCall::StartsNext) {
+        m_pending = 0;
+        m_call();
+        return;
+    }
     const QPointer alive(this);
     m_call();
     if (alive)

@@ -13,16 +13,20 @@ constexpr std::chrono::milliseconds kRebuildDelay{100};
 
 } // namespace
 
-TUnitSelector::TUnitSelector(QWidget* window, std::function<void()> rebuild)
-    : QObject(window), m_window(window),
-      m_rebuild(new TCoalescedCall(this, kRebuildDelay, [this, rebuild = std::move(rebuild)] {
-          rebuild();
-          // The rebuild read the unit, which swallows a report of it that is still queued: the buttons would miss it.
-          for (COnOffButton* button : m_buttons)
-              button->setNonBoolValue(unit());
-      }))
+TUnitSelector::TUnitSelector(QWidget* window, std::function<void()> rebuild, TCoalescedCall::DuringCall duringRebuild)
+    : QObject(window), m_window(window), m_show(std::move(rebuild)),
+      m_rebuild(new TCoalescedCall(
+          this, kRebuildDelay, [this] { showUnit(); }, duringRebuild))
 {
     m_rebuild->hold();
+}
+
+void TUnitSelector::showUnit()
+{
+    m_show();
+    // The rebuild read the unit, which swallows a report of it that is still queued: the buttons would miss it.
+    for (COnOffButton* button : m_buttons)
+        button->setNonBoolValue(unit());
 }
 
 void TUnitSelector::lock()

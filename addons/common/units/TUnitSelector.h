@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/common/units/TCoalescedCall.h"
 #include "memapi/CValueRangeProxy.h"
 
 #include <QObject>
@@ -11,7 +12,6 @@
 class COnOffButton;
 class QVariant;
 class QWidget;
-class TCoalescedCall;
 
 /// The unit that a window of effect or GEQ units shows, and its buttons. An unlocked window follows and sets the unit
 /// that the console selects; a locked one starts there and then keeps a unit of its own. The window is rebuilt for
@@ -20,8 +20,9 @@ class TUnitSelector : public QObject {
     Q_OBJECT
 
 public:
-    /// `rebuild` shows the present unit in `window`.
-    TUnitSelector(QWidget* window, std::function<void()> rebuild);
+    /// `rebuild` shows the present unit in `window`; a change that it causes itself rebuilds again, or not.
+    TUnitSelector(QWidget* window, std::function<void()> rebuild,
+                  TCoalescedCall::DuringCall duringRebuild = TCoalescedCall::DuringCall::JoinsBurst);
 
     /// Marks the caption, and makes the window keep a unit of its own once connected.
     void lock();
@@ -47,7 +48,10 @@ public:
     void enableRebuilds();
 
 private:
+    void showUnit();
+
     QWidget* m_window;
+    std::function<void()> m_show;
     TCoalescedCall* m_rebuild;
     QPointer<CValueRangeProxy> m_selection;
     /// Children of the window, as this is.
