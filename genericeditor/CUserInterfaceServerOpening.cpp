@@ -67,8 +67,10 @@ void CUserInterfaceServer::openEditor(bool show, int index, TAddOnDescriptor& de
         QWidget* window = existing ? existing : createEditor(*entry, request, extensions);
         if (!window)
             continue;
-        if (!existing && entry->has(EditorNotInWorkspace) && !(out && entry->has(EditorHandOver))) {
-            execute(*window, extensions);
+        // A dialog that is running already is left to itself.
+        if (entry->has(EditorNotInWorkspace) && !(out && entry->has(EditorHandOver))) {
+            if (!existing)
+                execute(*window, extensions);
             break;
         }
         opened = window;

@@ -135,6 +135,22 @@ TEST_F(EditorWindows, AWindowIsNotSweptAwayWhileItsOwnCodeRuns)
     EXPECT_TRUE(open(kMany));
 }
 
+TEST_F(EditorWindows, ARequestForADialogThatIsRunningLeavesItAlone)
+{
+    QStringList answers;
+    // Asked while the dialog is given the memory and while it runs.
+    log().meanwhile = [&] {
+        QWidget* window = nullptr;
+        const HRESULT result = services().OpenEditor(kId, kDialog, &window, nullptr, true);
+        answers << QString("%1 %2").arg(result == S_OK ? "opened" : "failed").arg(window ? "window" : "null");
+    };
+    DialogAnswers questions;
+    questions.click(QMessageBox::Yes);
+    EXPECT_EQ(open(kDialog), nullptr);
+    EXPECT_THAT(answers, ElementsAre("failed null", "failed null"));
+    EXPECT_THAT(log().calls, ElementsAre("execute free", "answered", "deleted suspended"));
+}
+
 TEST_F(EditorWindows, ADialogRunsAgainThoughTheLastOneIsNotDeletedYet)
 {
     DialogAnswers answers;
