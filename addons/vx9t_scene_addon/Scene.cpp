@@ -23,6 +23,8 @@ constexpr QRect kStackPlace{26, 26, 812, 550};
 constexpr int kStackMarginBottom = 10;
 constexpr int kLayoutMargin = 11;
 constexpr int kLayoutSpacing = 6;
+/// The pages and the editors that they take in inherit it; the host substitutes a face that it has.
+constexpr char kFontFamily[] = "Trellisk Dot Font 1";
 
 /// The editor that fills a page, by the library's kind of list or the add-on's own numbering.
 struct EditorPage {
@@ -57,6 +59,9 @@ Scene::Scene(QWidget* parent, const char* name)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setMinimumSize(kMinimumSize);
     setBackground(*this);
+    QFont dotFont = font();
+    dotFont.setFamily(kFontFamily);
+    setFont(dotFont);
 
     auto* layout = new QGridLayout(this);
     layout->setObjectName("SceneLayout");
