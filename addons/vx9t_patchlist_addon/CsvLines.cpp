@@ -20,7 +20,7 @@ constexpr char kNameMark = '_';
 constexpr int kImportTag = 0x1FFF;
 constexpr int kImportFlag = 1;
 constexpr int kNameParameter = 0;
-/// A source text of this length or longer ends the import.
+/// The longest source text that the import reads; a longer one ends it.
 constexpr int kLongestSource = 31;
 const QByteArray kNoCode(PatchCodes::kCodeLength, ' ');
 
