@@ -264,6 +264,12 @@ TEST_F(MeterPagesTest, PairsLightTheirHeartsAndThePairModeRenumbersTheStrips)
     EXPECT_EQ(shown(outputs, "00kMixPair/kPair"), QList{1});
     EXPECT_EQ(shown(inputs, "00kSetupPairMode/kPairMode"), QList({1, 1}));
     EXPECT_EQ(shown(page(kInputReduction), "02kInputPair/kPair"), QList{1});
+    // The fifth MIX heart lies in its own frame, past the gap after the fourth pair.
+    const auto* heart = page(kOutputReduction).findChild<StateDisplayWidget*>("outgr_state4");
+    ASSERT_TRUE(heart);
+    EXPECT_EQ(heart->parentWidget()->objectName(), "outgr_stateFrame5");
+    EXPECT_EQ(heart->parentWidget()->geometry(), QRect(78 + 4 * 50 + 8, 204, 8, 7));
+    EXPECT_EQ(heart->namedAddress(), "08kMixPair/kPair");
 }
 
 TEST_F(MeterPagesTest, AFramePaintsTheMetersOfTheShownPageOnly)

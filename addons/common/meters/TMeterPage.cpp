@@ -39,6 +39,7 @@ constexpr int kHeartPitch = 50;
 constexpr int kHeartBlockGap = 8;
 constexpr int kHeartsPerBlock = 4;
 constexpr int kStripHearts = 12;
+constexpr QSize kHeartSize{8, 7};
 
 constexpr QSize kPopupSize{71, 9};
 constexpr QSize kPopupLabel{66, 16};
@@ -217,10 +218,23 @@ void TMeterPage::addPairs(QWidget* base, const MeterPairRow& pairs, int layout)
     }
     for (int k = 0; k < hearts; ++k) {
         const QString address = meterChannelField(pairs.firstChannel + 2 * k) + QLatin1StringView(pairs.pair);
-        auto* heart = addIndicator(parent, named("state", k), first + QPoint(heartX(k), 0),
-                                   "vx9t_metr_bak_pairheart.png", kPairStates, address);
+        QPoint place = first + QPoint(heartX(k), 0);
+        QWidget* holder = parent;
+        if (!pairs.strip) {
+            // A heart of its own lies in a frame of its size, which is what the row holds.
+            auto* frame = new QFrame(base);
+            frame->setObjectName(named("stateFrame", k + 1));
+            frame->setGeometry({place, kHeartSize});
+            m_pairIndicators << frame;
+            holder = frame;
+            place = {};
+        }
+        auto* heart =
+            addIndicator(holder, named("state", k), place, "vx9t_metr_bak_pairheart.png", kPairStates, address);
+        heart->setFixedSize(kHeartSize);
         heart->setLineWidth(0);
-        m_pairIndicators << heart;
+        if (pairs.strip)
+            m_pairIndicators << heart;
     }
 }
 
