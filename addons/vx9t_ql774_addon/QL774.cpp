@@ -15,6 +15,8 @@
 namespace {
 
 constexpr char kImagePrefix[] = "vx9t_ql774_";
+/// The host substitutes a face that it has.
+constexpr char kFontFamily[] = "Trellisk Dot Font 1";
 constexpr QSize kWindow{530, 400};
 /// The graph lies below the controls, in the part that folds away.
 constexpr int kFold = 192;
@@ -115,6 +117,9 @@ CDial* addControl(QWidget* parent, const Control& row, QPoint knob)
 
 QL774::QL774() : m_defaultTimer(new QTimer(this))
 {
+    QFont dotFont = font();
+    dotFont.setFamily(kFontFamily);
+    setFont(dotFont);
     const Form::Builder form(kImagePrefix);
     m_background = Form::add<QFrame>(this, "backGround", {{}, QSize(kWindow.width(), kWindow.height() - kBarHeight)});
     Form::addPicture(form, m_background, "backGroundPicture", {}, "VEQBack");
