@@ -69,6 +69,7 @@ void GEQ::buildUnits()
     eqflat = addSwitch(main_frame, "eqflat", kFlatButton, "nsw_eqflat");
     link_button = addSwitch(main_frame, "link_button", kLinkButton, "nsw_link");
     library = addPushButton(main_frame, "library", kLibraryButton, "nsw_library");
+    library->setimagesSwapped(true);
     for (int limit = 0; const RangeButton& button : kRangeButtons) {
         ranges[limit] = addSelector(main_frame, button.name, rangeButton(limit), button.image, {}, limit);
         ++limit;
