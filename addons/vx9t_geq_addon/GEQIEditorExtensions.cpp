@@ -52,11 +52,11 @@ void GEQIEditorExtensions::invokePairingDialog()
     // The button shows the console's link, which the dialog may change.
     link_button->setOn(!link_button->isOn());
     IClientServices* services = m_addOn.services();
-    if (!services || !unitSelection())
-        return;
+    bool alive = true;
     // Within this window, closing it ends the dialog before it writes anything.
-    const bool alive = HandOver::executeWithin(*services, AddOnIds::kGEQAddOn, GEQEntries::kLinking,
-                                               {{"channel", units().unit()}}, *this);
+    if (services && unitSelection())
+        alive = HandOver::executeWithin(*services, AddOnIds::kGEQAddOn, GEQEntries::kLinking,
+                                        {{"channel", units().unit()}}, *this);
     if (alive && m_link)
         m_link->triggerValueChanged();
 }
