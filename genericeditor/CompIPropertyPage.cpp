@@ -25,10 +25,6 @@ QSize sizeOf(const RECT& rect)
 
 void takeWorkspaceBack(CompIMPInitialise& component)
 {
-    std::optional<TMemoryScope<&IMemAPI::MAPI_setIgnoreIntermediateChanges>> ignoring;
-    if (component.memory())
-        ignoring.emplace(*component.memory());
-
     CUserInterfaceServer& server = component.server();
     server.destroyHiddenWindows();
     server.saveLayoutToBuffer();
@@ -192,9 +188,15 @@ HRESULT CompIPropertyPage::removeUI(CompIMPInitialise* component)
     const QScopedValueRollback removing(m_removing, true);
     const TTimeCriticalScope priority;
 
-    m_window->hide();
-    if (component)
-        takeWorkspaceBack(*component);
+    {
+        // From before the window is hidden until the workspace is parked.
+        std::optional<TMemoryScope<&IMemAPI::MAPI_setIgnoreIntermediateChanges>> ignoring;
+        if (component && component->memory())
+            ignoring.emplace(*component->memory());
+        m_window->hide();
+        if (component)
+            takeWorkspaceBack(*component);
+    }
     if (m_window && m_window->foreignParent())
         m_window->mySetParent(nullptr, nullptr, nullptr, false);
     delete m_window;
