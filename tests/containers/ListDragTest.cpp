@@ -84,6 +84,11 @@ TEST_F(ListDragTest, MarksShowWhereTheRowsWouldLand)
     EXPECT_FALSE(hover(*list->viewport(), pointIn(row(5))));
     EXPECT_TRUE(hover(*list->viewport(), pointIn(row(10), 60, kTop)));
     EXPECT_EQ(row(9).getDragLocation(), CListWidgeItem::kInsertBelow);
+    list->setLineThick(3); // a thicker bottom line lifts the mark below a row with it
+    const QImage marked = list->viewport()->grab().toImage();
+    EXPECT_EQ(marked.pixelColor(pointIn(row(9), 140, 22)), list->getColSelectBack());
+    EXPECT_EQ(marked.pixelColor(pointIn(row(9), 140, 23)), list->getColHoriLines());
+    list->setLineThick(1);
     EXPECT_TRUE(hover(*other->viewport(), pointIn(row(*other, 2), 60, kTop)));
     EXPECT_EQ(row(*other, 2).getDragLocation(), CListWidgeItem::kReplace);
     savePicture(window, "list-marks");

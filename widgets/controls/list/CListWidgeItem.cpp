@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 /// How far the drop marks reach into the first column.
@@ -109,11 +111,14 @@ void CListWidgeItem::paintDropMark(QPainter& painter, int column, int width) con
         painter.drawPolygon(arrow, std::size(arrow));
     } else if (m_mark == kInsertAbove || m_mark == kInsertBelow) {
         // With the neighbour's mark this makes an arrow head and a line between the two rows.
+        // Below, the mark sits on the row's bottom line, however thick that is.
         const bool above = m_mark == kInsertAbove;
+        const int line = m_height - m_lineThickness;
         painter.setPen(QPen(colour, kMarkStroke));
         if (column == 0)
-            painter.drawLine(width - kMarkSize, above ? kMarkSize : m_height - kMarkSize, width, above ? 0 : m_height);
+            painter.drawLine(width - kMarkSize, above ? kMarkSize : line - (kMarkSize - 1), width,
+                             above ? 0 : line + 1);
         else
-            painter.fillRect(0, above ? 0 : bottom, width, 1, colour);
+            painter.fillRect(0, above ? 0 : std::min(line + 1, bottom), width, 1, colour);
     }
 }
