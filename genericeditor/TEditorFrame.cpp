@@ -88,10 +88,12 @@ TEditorFrame::TEditorFrame(QMdiArea& workspace, QWidget& editor, bool toolWindow
     if (editor.focusPolicy() == Qt::NoFocus)
         editor.setFocusPolicy(Qt::ClickFocus);
     editor.hide();
-    setWidget(&editor);
     resize(editorSize.grownBy(margins));
     workspace.addSubWindow(this, frameFlags(editor, toolWindow));
     hide();
+    // Only now the frame takes the editor's title: each change that joining the workspace makes to a titled frame
+    // measures and elides the title again.
+    setWidget(&editor);
     fitAround(editorSize);
     // Ctrl+W belongs to the menu bar; a second owner would make it ambiguous.
     for (QAction* action : systemMenu()->actions())
