@@ -10,18 +10,20 @@ TResponseHandler::TResponseHandler(IMemAPI& memory) : m_memory(memory)
 HRESULT TResponseHandler::wait(const void* data, int length, int timeoutMs)
 {
     // Sent without the mutex: the thread that delivers the reply holds the memory lock, which sending may need.
-    const bool sent = length <= 0 || SUCCEEDED(m_memory.MAPI_sendMIDI(data, length));
+    const HRESULT sendResult = length > 0 ? m_memory.MAPI_sendMIDI(data, length) : S_OK;
+    const bool sent = SUCCEEDED(sendResult);
 
     QMutexLocker locker(&m_mutex);
     const QDeadlineTimer deadline(sent ? timeoutMs : 0);
     while (!m_reply && m_replyCondition.wait(&m_mutex, deadline)) {
     }
-    const HRESULT result = m_reply.value_or(ERROR_TIMEOUT);
+    const HRESULT reply = m_reply.value_or(ERROR_TIMEOUT);
     locker.unlock();
 
     m_memory.MAPI_setResponseHandler(nullptr);
     deleteLater();
-    return result;
+    // A reply of 0 only says that nothing went wrong at the console's end: it cannot make a failed send succeed.
+    return reply == S_OK && !sent ? sendResult : reply;
 }
 
 void TResponseHandler::msgReceived(HRESULT code)

@@ -180,6 +180,12 @@ TEST_F(DispatchTest, AResponseHandlerGivesTheReplyOrTimesOut)
     EXPECT_EQ((new TResponseHandler(memory()))->wait(nullptr, 0, 1), ERROR_TIMEOUT);
     // There is no port to send through.
     EXPECT_EQ((new TResponseHandler(memory()))->wait("\xF0\xF7", 2, kLongerThanAnyTest), ERROR_TIMEOUT);
+    // A reply that comes before the wait is kept, but it does not make a failed send succeed.
+    for (const auto& [data, length, succeeds] : {std::tuple{"", 0, true}, std::tuple{"\xF0\xF7", 2, false}}) {
+        auto* early = new TResponseHandler(memory());
+        early->msgReceived(S_OK);
+        EXPECT_EQ(SUCCEEDED(early->wait(data, length, kLongerThanAnyTest)), succeeds) << length;
+    }
     settle();
 }
 
