@@ -10,10 +10,11 @@ namespace {
 
 constexpr uint32_t kDefaultRecallFeatures = 1;
 
+/// The host takes the path as it stands: letters and spaces are not percent-encoded.
 void giveIconUrl(char16_t** out, const char* file)
 {
     if (out)
-        *out = CreateOLEString(QUrl::fromLocalFile(Module::folder().filePath(file)).toString(QUrl::FullyEncoded));
+        *out = CreateOLEString(QUrl::fromLocalFile(Module::folder().filePath(file)).toString());
 }
 
 } // namespace
