@@ -1,7 +1,9 @@
 #include "addons/common/AddOnIds.h"
 #include "addons/common/patch/PatchPortTable.h"
+#include "addons/common/patch/PatchRowNames.h"
 #include "addons/common/patch/PatchRows.h"
 #include "addons/common/patch/TPatchAddOn.h"
+#include "memapi/MemoryAccess.h"
 
 namespace {
 
@@ -18,6 +20,14 @@ constexpr RowSwap kTalkbackAndOscillator{PatchRows::kTalkback - PatchRows::kFirs
 /// Only the MIX buses feed the effect inputs.
 constexpr char kEffectInputsOfOtherRows[] = "(64, 24, 16, 17)";
 
+/// The question names a bus by its channel name, and the monitor outputs, talkback and the oscillator by their fixed
+/// row labels, whatever the port's value stands for.
+QString sourceName(IMemAPI& memory, int row)
+{
+    return row < kFirstSpecialRow ? valueText(memory, Table::ChannelLabel, PatchRows::kFirstOutput + row)
+                                  : patchRowLabel(nullptr, false, int8_t(row + 1), false);
+}
+
 PatchPortTable ports("kPatchOut", {{kSlotOutputs, 1, 152}, {kEffectInputs, 1, 77}, {kTwoTrackOutputs, 1, 152}});
 
 constexpr PatchMatrixRow kMatrices[] = {{
@@ -26,7 +36,7 @@ constexpr PatchMatrixRow kMatrices[] = {{
     .columns = PatchColumns::kOutputPorts,
     .columnHeader = "bak_output_l_upperframe",
     .ports = &ports,
-    .question = {Table::OutputPorts, kFirstPortName},
+    .question = {.nameTable = Table::OutputPorts, .nameOffset = kFirstPortName, .rowName = sourceName},
 }};
 
 constexpr PatchWindowRow kWindow{

@@ -52,7 +52,9 @@ QString portQuestion(IMemAPI& memory, const PatchQuestion& question, const Patch
     const int taken = portSource(memory, *kind, port);
     const QString name = valueText(memory, question.nameTable, change.field + question.nameOffset);
     const QString from = valueText(memory, kind->sourceTable, taken);
-    const QString to = valueText(memory, kind->sourceTable, change.proposed);
+    const QString to = change.proposed == 0 ? QStringLiteral("NONE")
+                       : question.rowName   ? question.rowName(memory, change.row)
+                                            : valueText(memory, kind->sourceTable, change.proposed);
     const bool toGeq = question.check == PatchQuestion::RowReturnPatched && kind == &kGeqInputs;
     if (const int returned =
             toGeq && change.proposed != 0 && change.returns ? change.returns->getValue(change.row, false) : 0;

@@ -22,6 +22,8 @@ struct PatchQuestion {
     Table::Id nameTable;
     int nameOffset = 0;
     Check check = NoCheck;
+    /// In port mode, names the row that a click proposes; without it the port's source table names the value.
+    QString (*rowName)(IMemAPI& memory, int row) = nullptr;
 };
 
 /// Where a change is proposed: a click on a matrix's grid, and what the question needs to know of the window.
