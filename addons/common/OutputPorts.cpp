@@ -17,18 +17,16 @@ int portSource(IMemAPI& memory, const PortKind& kind, int port)
     return 0;
 }
 
-QString portUser(IMemAPI& memory, std::span<const PortRange> ranges, int value, int textChannel)
+std::optional<QString> portUser(IMemAPI& memory, std::span<const PortRange> ranges, int value, int textChannel)
 {
     for (const auto& [kind, firstValue] : ranges) {
         const int port = value - firstValue;
         if (port < 0 || port >= kind.portCount())
             continue;
-        if (const int source = portSource(memory, kind, port); source > 0) {
-            const QString name = valueText(memory, kind.sourceTable, source, 0, textChannel);
-            return name.isEmpty() ? QStringLiteral("NONE") : name;
-        }
+        if (const int source = portSource(memory, kind, port); source > 0)
+            return valueText(memory, kind.sourceTable, source, 0, textChannel);
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace NSPatchCommon

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <span>
 
 class IMemAPI;
@@ -48,8 +49,8 @@ struct PortRange {
 /// What feeds port `port` of the kind, from whichever side feeds it; 0 when it is free.
 int portSource(IMemAPI& memory, const PortKind& kind, int port);
 
-/// The name of what feeds the port that `value` stands for, as the source table reads for `textChannel`. Null when
-/// it is free or lies in none of the ranges.
-QString portUser(IMemAPI& memory, std::span<const PortRange> ranges, int value, int textChannel = 0);
+/// The name of what feeds the port that `value` stands for, as the source table reads for `textChannel`; empty where
+/// the table has none. Nothing when the port is free or lies in none of the ranges.
+std::optional<QString> portUser(IMemAPI& memory, std::span<const PortRange> ranges, int value, int textChannel = 0);
 
 } // namespace NSPatchCommon

@@ -15,7 +15,7 @@ struct Change {
     QString channel;
     QString oldPort;
     QString newPort;
-    QString user; ///< of the new port; null when that is free
+    std::optional<QString> user; ///< of the new port; none when that is free
 };
 
 QString translated(const char* text)
@@ -26,8 +26,8 @@ QString translated(const char* text)
 /// The questions of a patch that gives up the channel's present port.
 QString cancelling(const Change& c, const char* portFree, const char* portInUse)
 {
-    return c.user.isNull() ? translated(portFree).arg(c.channel, c.oldPort, c.newPort, c.channel)
-                           : translated(portInUse).arg(c.channel, c.oldPort, c.newPort, c.user, c.newPort, c.channel);
+    return !c.user ? translated(portFree).arg(c.channel, c.oldPort, c.newPort, c.channel)
+                   : translated(portInUse).arg(c.channel, c.oldPort, c.newPort, *c.user, c.newPort, c.channel);
 }
 
 QString outputQuestion(const Change& c)
@@ -51,9 +51,9 @@ QString directOutQuestion(const Change& c)
 
 QString insertInQuestion(const Change& c)
 {
-    return c.user.isNull() ? translated("Change Patch?\n[INS %1] : %2 -> %3").arg(c.channel, c.oldPort, c.newPort)
-                           : translated("Change Patch?\n[INS %1] : %2 -> %3\n\n%4 Already Patched to %5")
-                                 .arg(c.channel, c.oldPort, c.newPort, c.newPort, c.user);
+    return !c.user ? translated("Change Patch?\n[INS %1] : %2 -> %3").arg(c.channel, c.oldPort, c.newPort)
+                   : translated("Change Patch?\n[INS %1] : %2 -> %3\n\n%4 Already Patched to %5")
+                         .arg(c.channel, c.oldPort, c.newPort, c.newPort, *c.user);
 }
 
 QString insertOutQuestion(const Change& c)
@@ -67,10 +67,10 @@ QString insertOutQuestion(const Change& c)
 QString geqQuestion(const Change& c)
 {
     constexpr int kPointNameLength = 4;
-    return c.user.isNull()
+    return !c.user
                ? translated("Change Patch?\n[%1] : %2 -> %3").arg(c.channel, c.oldPort, c.newPort)
                : translated("Change Patch?\n[%1] : %2 -> %3\n\n%4 Already Patched to %5")
-                     .arg(c.channel, c.oldPort, c.newPort, c.user, QString(c.newPort).insert(kPointNameLength, "IN "));
+                     .arg(c.channel, c.oldPort, c.newPort, *c.user, QString(c.newPort).insert(kPointNameLength, "IN "));
 }
 
 QString effectOutQuestion(const Change& c)
@@ -85,6 +85,8 @@ struct PatchKind {
     Table::Id portTable;
     std::span<const PortRange> ranges; ///< the ports of that table which only one source can feed
     QString (*question)(const Change&);
+    /// Names what feeds the new port where the source table has no name for it.
+    const char* unnamedUser = "";
 };
 
 namespace {
@@ -103,16 +105,16 @@ constexpr PortRange kGeqInsertRanges[] = {
 constexpr PatchKind kOutputPatch{Table::InputPorts, kOutputRanges, outputQuestion};
 constexpr PatchKind kInputPatch{Table::InputPorts, {}, inputQuestion};
 constexpr PatchKind kDirectOutPatch{Table::DirectOutPorts, kDirectOutRanges, directOutQuestion};
-constexpr PatchKind kInsertInPatch{Table::InputPorts, kInsertInRanges, insertInQuestion};
+constexpr PatchKind kInsertInPatch{Table::InputPorts, kInsertInRanges, insertInQuestion, "NONE"};
 constexpr PatchKind kInsertOutPatch{Table::InsertSendPorts, kInsertOutRanges, insertOutQuestion};
-constexpr PatchKind kGeqInsertPatch{Table::GeqSources, kGeqInsertRanges, geqQuestion};
+constexpr PatchKind kGeqInsertPatch{Table::GeqSources, kGeqInsertRanges, geqQuestion, "NONE"};
 
 // What feeds an effect output's destination: an input's patch, or an insert's return.
 constexpr PortRange kEffectOutRanges[] = {
     {kInputPatches, 1}, {kInputInsertReturns, 65}, {kOutputInsertReturns, 121}, {kMonitorInsertReturns, 157}};
 
 constexpr PatchKind kEffectInPatch{Table::EffectInputSources, {}, inputQuestion};
-constexpr PatchKind kEffectOutPatch{Table::EffectOutputTargets, kEffectOutRanges, effectOutQuestion};
+constexpr PatchKind kEffectOutPatch{Table::EffectOutputTargets, kEffectOutRanges, effectOutQuestion, "NONE"};
 
 /// "FXIN 3L": the unit from 1 and the side of the popup's cell. Empty before the popup is bound to a unit.
 QString effectPortName(const char* kind, const CPopup& popup)
@@ -142,12 +144,14 @@ HRESULT TPatchConfirmation::confirmChange(CPopup*, int oldValue, int newValue)
     if (!preferences)
         return S_OK;
     const int channel = textChannel();
+    std::optional<QString> user = portUser(*m_memory, m_kind.ranges, newValue, channel);
+    if (user && user->isEmpty())
+        user = m_kind.unnamedUser;
     const Change change{ownerName(), valueText(*m_memory, m_kind.portTable, oldValue, 0, channel),
-                        valueText(*m_memory, m_kind.portTable, newValue, 0, channel),
-                        portUser(*m_memory, m_kind.ranges, newValue, channel)};
+                        valueText(*m_memory, m_kind.portTable, newValue, 0, channel), user};
     const bool ask = preferences->GetPreference(PrefConfirmPatchChange).toBool() ||
                      (preferences->GetPreference(PrefConfirmPatchInUse).toBool() &&
-                      takesSomethingAway(oldValue, newValue, !change.user.isNull()));
+                      takesSomethingAway(oldValue, newValue, change.user.has_value()));
     if (!ask)
         return S_OK;
 
