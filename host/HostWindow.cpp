@@ -1,6 +1,7 @@
 #include "host/HostWindow.h"
 
 #include "host/EditorSession.h"
+#include "utilities/Images.h"
 #include "utilities/Theme.h"
 
 #include <QBoxLayout>
@@ -119,7 +120,7 @@ void HostWindow::showState()
 
     const bool attached = m_editor.site().ports().isAttached();
     if (std::exchange(m_shownAsAttached, attached) != attached) {
-        m_statusIcon->setPixmap(QPixmap(m_editor.statusIcon(attached)));
+        m_statusIcon->setPixmap(NS_Utilities::loadPixmapFile(m_editor.statusIcon(attached)));
         m_statusText->setText(attached ? tr("Simulated desk attached") : tr("No desk attached"));
     }
 }

@@ -1,9 +1,11 @@
 #include "utilities/Images.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QWidget>
 
@@ -40,29 +42,41 @@ QImage mapPixels(const QPixmap& pixmap, Function map)
     return image;
 }
 
+/// The artwork is drawn as PNG files, which Qt's own reader takes. Left to find out the format itself, Qt would
+/// first load every image plugin of the system, each with its libraries, and ask it.
+QImage readImage(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    return image.isNull() ? QImage::fromData(bytes) : image;
+}
+
+} // namespace
+
 /// The decoded image becomes the pixmap itself: QPixmap::load would copy it once more, and keep it in a cache of
 /// its own beside the one here.
-QPixmap decoded(const QString& path)
+QPixmap loadPixmapFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
     QPixmap& pixmap = loadedPixmaps().byContent[QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256)];
-    if (QImage image; pixmap.isNull() && image.loadFromData(bytes))
-        pixmap = QPixmap::fromImage(std::move(image));
+    if (pixmap.isNull())
+        pixmap = QPixmap::fromImage(readImage(bytes));
     return pixmap;
 }
-
-} // namespace
 
 QPixmap loadPixmap(const QString& name)
 {
     QPixmap& pixmap = loadedPixmaps().byName[name];
     if (pixmap.isNull())
-        pixmap = decoded(":/images/" + name);
+        pixmap = loadPixmapFile(":/images/" + name);
     if (pixmap.isNull())
-        pixmap = decoded("./images/" + name);
+        pixmap = loadPixmapFile("./images/" + name);
     if (pixmap.isNull())
         qWarning("Missing image %s", qPrintable(name));
     return pixmap;

@@ -13,6 +13,8 @@ namespace NS_Utilities {
 /// The image of that name from the resources of any loaded library, else from "./images/". Each is decoded once and
 /// then shared. A missing image is null and is reported with a warning. GUI thread only.
 VX9T_EXPORT QPixmap loadPixmap(const QString& name);
+/// The image in that file, decoded once and shared as those of loadPixmap are; null where there is none.
+VX9T_EXPORT QPixmap loadPixmapFile(const QString& path);
 
 /// Warns unless each of the `cells` of the image `name`, stacked from the top, is as large as `widget`, which shows it.
 /// The artwork draws an image to the size that its list gives, and the code sizes the widget: this holds the two

@@ -29,6 +29,9 @@ QVariant value(const QString& key, const QString& name, const QVariant& fallback
 bool setValue(const QString& key, const QString& name, const QVariant& value)
 {
     OpenKey open(key);
+    // Each start writes the same entries again: the file need only be rewritten for a change.
+    if (QVariant stored = open.value(name); stored.convert(value.metaType()) && stored == value)
+        return open.status() == QSettings::NoError;
     open.setValue(name, value);
     return open.store();
 }

@@ -9,6 +9,8 @@
 #include "utilities/ComHelpers.h"
 #include "utilities/Widgets.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QSettings>
 #include <QtEndian>
@@ -73,6 +75,14 @@ TEST_F(EditorComponent, RegistersAndUnregistersItsClasses)
     EXPECT_EQ(Registry::value(server, Registry::kDefaultValue), m_component);
     EXPECT_EQ(Registry::value(server, "ThreadingModel"), "Both");
     EXPECT_EQ(Registry::value(plugin, "TK2_KEY_TYPE").toInt(), 6146);
+    // A program that has moved registers its new place; one that has not leaves the file as it was.
+    ASSERT_TRUE(Registry::setValue(server, Registry::kDefaultValue, "/elsewhere/libvx9t_genericeditor.so"));
+    ASSERT_EQ(call("DllRegisterServer"), S_OK);
+    EXPECT_EQ(Registry::value(server, Registry::kDefaultValue), m_component);
+    const QString file = QSettings("vx9t.example", "registry").fileName();
+    const QDateTime written = QFileInfo(file).lastModified();
+    ASSERT_EQ(call("DllRegisterServer"), S_OK);
+    EXPECT_EQ(QFileInfo(file).lastModified(), written);
 
     EXPECT_EQ(call("DllCanUnloadNow"), S_OK);
     EXPECT_TRUE(create<IPropertyPage>(kPageClass));
