@@ -141,6 +141,15 @@ TEST_F(RadioTest, ExactlyTheButtonOfTheValueIsOn)
     EXPECT_EQ(lit(), "x--");
 }
 
+TEST_F(RadioTest, AClickOfAnyMouseButtonChoosesIt)
+{
+    for (const auto& [button, radio] : {std::pair{Qt::RightButton, 2}, {Qt::MiddleButton, 1}}) {
+        clickOn(*radios[radio], button);
+        EXPECT_EQ(get(kType), radio) << button;
+        EXPECT_TRUE(radios[radio]->isChecked()) << button;
+    }
+}
+
 TEST_F(RadioTest, InAnExclusiveGroupTheDisplacedButtonGoesOut)
 {
     QButtonGroup group;

@@ -35,10 +35,10 @@ protected:
     }
 
     /// Clicks by way of the window, so that Qt routes the press and the release as it does the user's.
-    static void clickOn(QWidget& widget)
+    static void clickOn(QWidget& widget, Qt::MouseButton button = Qt::LeftButton)
     {
         QWidget* window = widget.window();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget.mapTo(window, widget.rect().center()));
+        QTest::mouseClick(window->windowHandle(), button, {}, widget.mapTo(window, widget.rect().center()));
     }
 
     /// The row of a strip that the widget shows, or -1.

@@ -118,7 +118,8 @@ void CRadioButton::changeEvent(QEvent* event)
 
 void CRadioButton::mousePressEvent(QMouseEvent* event)
 {
-    if (m_tracking || event->button() != Qt::LeftButton)
+    // Any button shows the tracking picture and, released inside, chooses the button through the focus.
+    if (m_tracking)
         return;
     setTracking(true);
     onMissedRelease(*this, [this] { setTracking(false); });
@@ -127,8 +128,6 @@ void CRadioButton::mousePressEvent(QMouseEvent* event)
 
 void CRadioButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
     trackingState().isNull() ? setTracking(false) : m_clickDelay.start();
     const QPointer alive(this);
     if (hitButton(event->position().toPoint())) {
