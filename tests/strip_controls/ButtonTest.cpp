@@ -211,6 +211,21 @@ TEST_F(ButtonTest, SelectKeyLightsAndItsPartnerBlinks)
     EXPECT_EQ(get(kSelection), 6);
 }
 
+TEST_F(ButtonTest, SelectKeyShowsItsLitPictureAsSoonAsItIsReleased)
+{
+    auto& key = addSelectKey(3);
+    // Once when it selects its channel, once when it is pressed again while lit.
+    for (int round = 0; round < 2; ++round) {
+        QTest::mousePress(&key, Qt::LeftButton);
+        EXPECT_EQ(shownRow(key), kPressedRow) << round;
+        QTest::mouseRelease(&key, Qt::LeftButton);
+        EXPECT_TRUE(key.isClicked());
+        EXPECT_EQ(shownRow(key), kOnRow) << round;
+        EXPECT_TRUE(waitUntil([&] { return !key.isClicked(); }));
+    }
+    EXPECT_EQ(get(kSelection), 3);
+}
+
 TEST_F(ButtonTest, SelectKeyCountsFromItsOffsetAndCanBeRebound)
 {
     constexpr int kFirstStereo = 96;

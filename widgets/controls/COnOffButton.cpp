@@ -217,7 +217,7 @@ void COnOffButton::reloadImage()
 
 int COnOffButton::currentRow() const
 {
-    if (!m_pressed && blinkingMode()) {
+    if (!showsPress() && blinkingMode()) {
         bool lit = false;
         if (memAPI())
             memAPI()->MAPI_blinkingTimer(&lit, nullptr);
@@ -225,7 +225,7 @@ int COnOffButton::currentRow() const
     }
     if (!isEnabled() && hasDisableImage())
         return nSubImages() - 1;
-    if (m_pressed && useTrackingImage())
+    if (showsPress() && useTrackingImage())
         return nSubImages() > kPressedRow ? kPressedRow : stateRow(true);
     return stateRow(isOn());
 }

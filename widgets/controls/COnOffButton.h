@@ -117,6 +117,8 @@ protected:
     void disconnectAutomaticObserver();
     /// True for a selector whose value is the present one: the user cannot switch it.
     virtual bool isLatched() const;
+    /// Whether the picture is that of a press; by default as long as the press lasts.
+    virtual bool showsPress() const { return m_pressed; }
 
     bool event(QEvent* event) override;
     bool hitButton(const QPoint& point) const override;

@@ -59,10 +59,18 @@ void CSelectButton::handleStateChanged(int state)
 {
     if (!NS_Utilities::mainThreadRunning() || !isBound())
         return;
+    m_settled = true;
     if (state == On)
         writeBack(m_selectValue);
     else if (selectedChannel() == m_selectValue)
         setOn(true);
+    update();
+}
+
+void CSelectButton::mousePressEvent(QMouseEvent* event)
+{
+    m_settled = false;
+    COnOffButton::mousePressEvent(event);
 }
 
 void CSelectButton::pairModeChanged(int paired)

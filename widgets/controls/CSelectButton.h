@@ -36,6 +36,9 @@ protected:
     Cell followedCell() const override { return {element, 0, parameter}; }
     void showValue(int value, int operation, uint32_t extra) override;
     bool isLatched() const override { return false; }
+    /// Once the key has taken its new state, the rest of the press shows that state.
+    bool showsPress() const override { return isClicked() && !m_settled; }
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     static constexpr uint16_t kNoChannel = 0x7FFF;
@@ -47,6 +50,8 @@ private:
     uint16_t m_selBaseOffset = 0;
     bool m_blinking = false;
     bool m_paired = false;
+    /// The state has changed since the last press began.
+    bool m_settled = false;
     QPointer<CSimpleNotifier> m_pairNotifier;
     QMetaObject::Connection m_blinkConnection;
 };
