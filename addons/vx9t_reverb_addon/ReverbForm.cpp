@@ -14,6 +14,8 @@
 namespace {
 
 constexpr char kImagePrefix[] = "vx9t_revb_";
+/// The host substitutes a face that it has.
+constexpr char kFontFamily[] = "Trellisk Dot Font 1";
 constexpr QPoint kGridPlace{13, 28};
 constexpr int kZooms = 9;
 constexpr QPoint kZoomGroup{305, 5};
@@ -57,6 +59,9 @@ const ReverbForm::Kind kPlate{"plate1",       {530, 451}, CReverbGraph::Plate_1,
 
 ReverbForm::ReverbForm(const Kind& kind) : m_kind(kind), m_prefix(kind.prefix)
 {
+    QFont dotFont = font();
+    dotFont.setFamily(kFontFamily);
+    setFont(dotFont);
     const Form::Builder form(kImagePrefix);
     const QString image = kind.imageName;
     auto* page = Form::add<QWidget>(this, m_prefix + "Page", {{}, kind.size});

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr char kImagePrefix[] = "vx9t_tvrl_";
+/// The host substitutes a face that it has.
+constexpr char kFontFamily[] = "Trellisk Dot Font 1";
 constexpr QSize kWindow{530, 270};
 constexpr int kTapeTypes = 4;
 constexpr int kKnobPositions = 51;
@@ -102,6 +104,9 @@ QColor colourOf(int type)
 
 Tavrel::Tavrel()
 {
+    QFont dotFont = font();
+    dotFont.setFamily(kFontFamily);
+    setFont(dotFont);
     auto* container = Form::add<QFrame>(this, "container", {{}, kWindow});
     Form::addPicture(form(), container, "containerPicture", {}, "TVBack");
     m_movie = Form::add<CMovieWidget>(container, "tapeMovie", {{}, QSize(kWindow.width(), 37)});
