@@ -128,7 +128,6 @@ void ReverbForm::buildOutput(QWidget* background, QWidget* page)
     mix->setNamedAddress("FEkEffect/kEffectMix");
 
     COnOffButton* dial = Form::addButton(form, background, m_prefix + "AnimDial", kDialButton, m_kind.dialImage, 2);
-    dial->setToggleButton(false);
     m_openClose = Form::add<CPixmapSwitcher>(background, m_prefix + "OpenCloseLabel", {kOpenCloseLabel, QSize()});
     m_openClose->setCombinedImage(form.loadImage("Reverb" + image + "OpenLabel"));
     m_openClose->setnSubImages(2);

@@ -71,12 +71,15 @@ TEST_P(Reverb, TheDialButtonSlidesThePanelAndTheLabelFollows)
     auto* panel = part<QFrame>("Params");
     auto* label = part<CPixmapSwitcher>("OpenCloseLabel");
     ASSERT_TRUE(slide->getOpen() && panel->isVisible() && label->getCurrentImageID() == 1) << "It opens at once";
-    click(part<COnOffButton>("AnimDial"));
+    auto* dial = part<COnOffButton>("AnimDial");
+    click(dial);
     EXPECT_FALSE(panel->isVisible()) << "The panel goes as the slide begins";
     EXPECT_EQ(label->getCurrentImageID(), 1);
+    EXPECT_TRUE(dial->isOn()) << "The dial latches";
     ASSERT_TRUE(waitUntil([&] { return slide->getClosed(); }));
     EXPECT_EQ(label->getCurrentImageID(), 0);
-    click(part<COnOffButton>("AnimDial"));
+    click(dial);
+    EXPECT_FALSE(dial->isOn());
     EXPECT_FALSE(panel->isVisible()) << "The panel comes when the slide ends";
     ASSERT_TRUE(waitUntil([&] { return slide->getOpen(); }));
     EXPECT_TRUE(panel->isVisible());
