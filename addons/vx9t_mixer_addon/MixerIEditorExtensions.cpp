@@ -18,6 +18,8 @@ constexpr short kMixTypeElement = 28;
 constexpr short kBusGroupElement = 237;
 /// Its parameters are the surround modes from 1 on, in the order of SurroundSpeakers::kLayouts.
 constexpr short kBusAssignElement = 238;
+constexpr int kLastSurroundMode = 3;
+constexpr int kVari = 0;
 
 constexpr std::array kMixTypes{"VARI", "FIXED"};
 
@@ -64,15 +66,18 @@ void MixerIEditorExtensions::handle_surrModeChanged()
     const auto read = [this](short element, int parameter, int channel) {
         return memApi()->MAPI_getValue(element, short(parameter), short(channel), 0, nullptr);
     };
-    const int mode = read(kSurroundModeElement, 0, 0);
+    // The mode and the speakers are bytes.
+    const int mode = uint8_t(read(kSurroundModeElement, 0, 0));
     const SurroundBuses buses = surroundBuses(mode, read(kBusGroupElement, 0, 0));
     for (int mix = 0; mix < kMixCount; ++mix) {
         MixerChannelStrip& strip = *strips()[mix];
         if (buses.contains(mix)) {
-            const int speaker = read(kBusAssignElement, mode - 1, mix % SurroundBuses::kGroupSize);
+            const int speaker = uint8_t(read(kBusAssignElement, mode - 1, mix % SurroundBuses::kGroupSize));
             showLabel(strip, SurroundSpeakers::kLayouts[size_t(mode - 1)].speakers, speaker, kSpeakerColour);
         } else {
-            showLabel(strip, kMixTypes, read(kMixTypeElement, 0, mix), Qt::white);
+            // Under a mode that the window does not know, every bus reads as variable.
+            const int type = mode <= kLastSurroundMode ? read(kMixTypeElement, 0, mix) : kVari;
+            showLabel(strip, kMixTypes, type, Qt::white);
         }
     }
 }
