@@ -1,3 +1,6 @@
+#include "addons/common/AddOnIds.h"
+#include "interfaces/IEditorExtensions.h"
+#include "interfaces/IGenericEditorPluginInterface.h"
 #include "tests/strips/StripTest.h"
 #include "tests/support/Pictures.h"
 #include "utilities/Theme.h"
@@ -144,6 +147,22 @@ TEST_F(StripTest, LabelsOpenTheSelectedChannelWindowAndKeysSelect)
         QTest::mouseClick(keys.last(), Qt::LeftButton);
         settle();
         EXPECT_EQ(mainView->property("channel"), window.overallChannel + int(keys.size()) - 1);
+    }
+}
+
+TEST_F(StripTest, AnAddOnAnswersForItsOwnWindowsOnlyThoughTheyShareAClassName)
+{
+    QWidget& inputs = strips("CH 1-24");
+    QWidget& stereo = strips("STEREO");
+    const std::tuple<QUuid, QWidget&, QWidget&> cases[] = {{AddOnIds::kLayerAddOn, inputs, stereo},
+                                                           {AddOnIds::kMasterStereoAddOn, stereo, inputs}};
+    for (const auto& [id, own, foreign] : cases) {
+        IGenericEditorPluginInterface* addOn = nullptr;
+        ASSERT_EQ(services().FindAddOn(id, &addOn), S_OK);
+        HRESULT result = E_FAIL;
+        EXPECT_EQ(addOn->GetEditorExtensions(&foreign, &result), nullptr);
+        EXPECT_EQ(result, S_OK);
+        EXPECT_EQ(addOn->GetEditorExtensions(&own, &result), dynamic_cast<IEditorExtensions*>(&own));
     }
 }
 
