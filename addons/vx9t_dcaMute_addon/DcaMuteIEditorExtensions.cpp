@@ -31,12 +31,17 @@ constexpr NSTabCommon::CTabDialog::Look kLook{
 constexpr QSize kMaximum{1160, 598};
 constexpr QSize kOpening{666, 598};
 constexpr QColor kOtherTabs{170, 170, 170};
+/// The host substitutes a face that it has.
+constexpr char kFontFamily[] = "Trellisk Dot Font 1";
 
 } // namespace
 
 DcaMuteIEditorExtensions::DcaMuteIEditorExtensions(IGenericEditorPluginInterface* addOn, IClientServices* services)
     : TTabWindow(kPageCount, addOn, services, kLook, "DCAMuteGroupAssign")
 {
+    QFont dotFont = font();
+    dotFont.setFamily(kFontFamily);
+    setFont(dotFont);
     for (const GroupPage& page : kPages)
         addPage(page.id, tr(page.title));
     setMaximumSize(kMaximum);

@@ -28,6 +28,8 @@ constexpr int kFirstExternalRow = 120;
 constexpr std::array kStereoLabels{"ST AL", "ST AR", "ST BL", "ST BR"};
 constexpr int kMatrixRow = 24;
 constexpr int kStereoRow = 32;
+/// The host substitutes a face that it has.
+constexpr char kFontFamily[] = "Trellisk Dot Font 1";
 
 // Where the captions lie in the background.
 constexpr int kTitleY = 5;
@@ -64,6 +66,9 @@ RecallSafe::RecallSafe(QWidget* parent, const char* name)
     : QWidget(parent), m_background(new RecallSafeBackground(this))
 {
     setObjectName(name ? name : "RecallSafe");
+    QFont dotFont = font();
+    dotFont.setFamily(kFontFamily);
+    setFont(dotFont);
     setMinimumSize(kMinimumWindow);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Theme::kGround);
