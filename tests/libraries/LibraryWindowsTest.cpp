@@ -336,6 +336,45 @@ TEST_F(LibraryWindowsTest, UnsavedFileRowsAreAskedAboutBeforeThePageChangesOrThe
     EXPECT_EQ(find<CLabelDisplay>(*scene, "lblDisplay").text(), "NO FILE");
 }
 
+TEST_F(LibraryWindowsTest, CommandsOnTheFileListMakeItAskBeforeItClosesAndThoseOnInternalDataDoNot)
+{
+    QWidget* scene = open(AddOnIds::kLibTemplateAddOn, kSceneEditor, true);
+    ASSERT_TRUE(scene);
+    auto& fileList = find<CListWidge>(*scene, "cListFile");
+    auto& internal = find<CListWidge>(*scene, "cListInternal");
+    confirm(PrefConfirmStore, false);
+    // Only a file with unsaved changes asks, and then Cancel keeps the scene window on its page.
+    const auto holdsThePage = [&] {
+        bool ready = false;
+        QMetaObject::invokeMethod(scene, "K_READY_FOR_CLOSE", Q_RETURN_ARG(bool, ready), Q_ARG(int, 0));
+        return !ready;
+    };
+    click(*scene, fileList, 3);
+    press(*scene, "onoffStore");
+    // No to the question keeps the rows and leaves the file clean.
+    DialogAnswers answers;
+    answers.click(QMessageBox::No);
+    EXPECT_FALSE(holdsThePage());
+    ASSERT_TRUE(row(fileList, 3).isValid());
+
+    const std::tuple<CListWidge*, int, const char*> commands[] = {{&internal, 6, "onoffStore"},
+                                                                  {&internal, 6, "onoffProtect"},
+                                                                  {&fileList, 3, "onoffProtect"},
+                                                                  {&fileList, 3, "onoffProtect"},
+                                                                  {&fileList, 4, "onoffStore"}};
+    for (const auto& [list, number, button] : commands) {
+        click(*scene, *list, number);
+        press(*scene, button);
+        if (list != &fileList) {
+            EXPECT_FALSE(holdsThePage()) << button;
+            continue;
+        }
+        answers.click(QMessageBox::Cancel).click(QMessageBox::No);
+        EXPECT_TRUE(holdsThePage()) << button;
+        EXPECT_FALSE(holdsThePage()) << button;
+    }
+}
+
 TEST_F(LibraryWindowsTest, QuittingAsksAboutUnsavedFileRowsAndCancelKeepsEveryWindow)
 {
     QWidget* scene = open(AddOnIds::kLibTemplateAddOn, kSceneEditor, true);
