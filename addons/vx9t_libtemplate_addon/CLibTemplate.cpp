@@ -289,8 +289,10 @@ void CLibTemplate::MainUndoEvent()
 {
     const QPointer<CLibTemplate> self = this;
     const bool onFile = m_file->hasFocus() && !m_internal->hasFocus();
+    // An undo on INTERNAL DATA takes back the FILE rows' last change too, which the file then has to save.
+    const bool changesFile = onFile || m_file->isUndoAvailable(false);
     (onFile ? m_file : m_internal)->Undo(true);
-    if (self && onFile)
+    if (self && changesFile)
         m_libraryFile.markDirty();
 }
 

@@ -373,6 +373,12 @@ TEST_F(LibraryWindowsTest, CommandsOnTheFileListMakeItAskBeforeItClosesAndThoseO
         EXPECT_TRUE(holdsThePage()) << button;
         EXPECT_FALSE(holdsThePage()) << button;
     }
+    // An undo on INTERNAL DATA takes back the FILE list's last change too, which the file then has to save.
+    click(*scene, internal, 6);
+    press(*scene, "onoffUndo");
+    answers.click(QMessageBox::Cancel).click(QMessageBox::No);
+    EXPECT_TRUE(holdsThePage()) << "onoffUndo";
+    EXPECT_FALSE(holdsThePage()) << "onoffUndo";
 }
 
 TEST_F(LibraryWindowsTest, QuittingAsksAboutUnsavedFileRowsAndCancelKeepsEveryWindow)
