@@ -2,6 +2,7 @@
 #include "addons/common/patch/PatchPortTable.h"
 #include "addons/common/patch/PatchRows.h"
 #include "addons/common/patch/TPatchAddOn.h"
+#include "memapi/MemoryAccess.h"
 
 namespace {
 
@@ -10,6 +11,12 @@ using namespace NSPatchCommon;
 constexpr EditorEntry kEntries[] = {{.caption = "InputInsert Editor", .flags = 0}};
 /// Insert points and insert sources count the input channels from 1.
 constexpr int kFirstInsertName = 1;
+
+/// A send names the channel that it proposes by the channel's insert point.
+QString insertPointName(IMemAPI& memory, int row)
+{
+    return valueText(memory, Table::GeqSources, row + kFirstInsertName);
+}
 
 PatchPortTable sends("kPatchIn", {{kSlotOutputs, 93}, {kEffectInputs, 25}, {kGeqInputs, 1}, {kTwoTrackOutputs, 93}});
 
@@ -20,7 +27,7 @@ constexpr PatchMatrixRow kMatrices[] = {
         .columns = PatchColumns::kInsertSends,
         .columnHeader = "bak_inputinsert_l_upperframe",
         .ports = &sends,
-        .question = {Table::InsertSendPorts, 1, PatchQuestion::RowReturnPatched},
+        .question = {Table::InsertSendPorts, 1, PatchQuestion::RowReturnPatched, insertPointName},
     },
     {
         .gridName = "insertReturnGrid",

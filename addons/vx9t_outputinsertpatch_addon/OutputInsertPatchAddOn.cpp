@@ -2,6 +2,7 @@
 #include "addons/common/patch/PatchPortTable.h"
 #include "addons/common/patch/PatchRows.h"
 #include "addons/common/patch/TPatchAddOn.h"
+#include "memapi/MemoryAccess.h"
 
 namespace {
 
@@ -10,6 +11,12 @@ using namespace NSPatchCommon;
 constexpr EditorEntry kEntries[] = {{.caption = "OutputInsert Editor", .flags = 0}};
 /// Insert points and insert sources count the output channels from 57.
 constexpr int kFirstInsertName = 57;
+
+/// A send names the channel that it proposes by the channel's insert point.
+QString insertPointName(IMemAPI& memory, int row)
+{
+    return valueText(memory, Table::GeqSources, row + kFirstInsertName);
+}
 
 PatchPortTable sends("kPatchOut",
                      {{kSlotOutputs, 149}, {kEffectInputs, 81}, {kGeqInputs, 57}, {kTwoTrackOutputs, 149}});
@@ -21,7 +28,7 @@ constexpr PatchMatrixRow kMatrices[] = {
         .columns = PatchColumns::kInsertSends,
         .columnHeader = "bak_outputinsert_l_upperframe",
         .ports = &sends,
-        .question = {Table::InsertSendPorts, 1, PatchQuestion::RowReturnPatched},
+        .question = {Table::InsertSendPorts, 1, PatchQuestion::RowReturnPatched, insertPointName},
     },
     {
         .gridName = "insertReturnGrid",
