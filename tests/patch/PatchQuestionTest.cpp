@@ -26,6 +26,8 @@ TEST_F(PatchQuestionTest, APortInUseAsksAndNoChangesNothing)
          5},
         {"Input Insert Patch", 0, "kPatchInInsertInput/kPatchIn", 6, 2, 83, 6,
          "Change Patch?\n[GEQ4] : NONE -> INS CH 7\n\nAD 2 Already Patched to INS CH 7", "kPatchInGEQSrc/kGEQIn", 3},
+        {"Output Insert Patch", 0, "kPatchMonitorInsertInput/kPatchIn", 1, 5, 82, 37,
+         "Change Patch?\n[GEQ3] : NONE -> INS MON R\n\nAD 5 Already Patched to INS MON R", "kPatchOutGEQSrc/kGEQIn", 2},
         {"Direct Out Patch", 0, "kPatchOutSlotOutSrc/kSlotOut2", 0, 1, 1, 9,
          "Change Patch?\n[S1-2] : MIX 1 -> DIR CH10", "kPatchInSlotOutSrc/kSlotOut2", 0},
         {"Output Patch", 0, "kPatchOutSlotOutSrc/kSlotOut3", 1, 1, 18, 38, "Change Patch?\n[S2-3] : MIX 1 -> MONITOR C",
