@@ -31,6 +31,7 @@ Marvoc::Marvoc()
     : m_first(*this, "background", 0, "Marvocback_mono", kFirstBand),
       m_second(*this, "background_2", kBand.height(), "Marvocback_mono", kSecondBand)
 {
+    Form::useDotFont(this);
     setWindowTitle("Vorn80");
     m_first.connectModes(this, {&Marvoc::VU10Meter1Changed, &Marvoc::VU20Meter1Changed, &Marvoc::VUGRMeter1Changed,
                                 &Marvoc::VUMeter1Off});

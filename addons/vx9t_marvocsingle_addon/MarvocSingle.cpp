@@ -26,6 +26,7 @@ const MarvocBand::Row kBand{1, {-101, -104, -105, -102}, "", "buttonGroup", kMet
 
 MarvocSingle::MarvocSingle() : m_band(*this, "background", 0, "Marvocback_stereo", kBand)
 {
+    Form::useDotFont(this);
     setWindowTitle("Vorn80s");
     m_band.connectModes(this, {&MarvocSingle::VU10MeterChanged, &MarvocSingle::VU20MeterChanged,
                                &MarvocSingle::VUGRMeterChanged, &MarvocSingle::VUMeterOff});

@@ -20,7 +20,7 @@ TOLLAN::TOLLAN()
     : m_first(TollanBand::build(this, "background", 0, "TollanBack", kFirstBand)),
       m_second(TollanBand::build(this, "background_2", TollanBand::kSize.height(), "TollanBack", kSecondBand))
 {
-    TollanBand::useDotFont(this);
+    Form::useDotFont(this);
     setWindowTitle("Vorn70");
     connect(m_first.kneeButton, &COnOffButton::clicked, this, &TOLLAN::kneeButtonPushed);
     connect(m_second.kneeButton, &COnOffButton::clicked, this, &TOLLAN::kneeButton2Pushed);

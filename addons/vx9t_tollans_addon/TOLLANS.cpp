@@ -14,7 +14,7 @@ const TollanBand::Row kBand{1, -100, "", "stateDisplayWidget", kMeters, {}};
 
 TOLLANS::TOLLANS() : m_band(TollanBand::build(this, "background", 0, "TollanSBack", kBand))
 {
-    TollanBand::useDotFont(this);
+    Form::useDotFont(this);
     setWindowTitle("Vorn70s");
     connect(m_band.kneeButton, &COnOffButton::clicked, this, &TOLLANS::kneeButtonPushed);
     setFixedSize(TollanBand::kSize);

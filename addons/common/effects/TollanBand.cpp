@@ -69,13 +69,6 @@ COnOffButton* addPushSwitch(const Form::Builder& form, QWidget* band, const QStr
 
 } // namespace
 
-void useDotFont(QWidget* window)
-{
-    QFont dotFont = window->font();
-    dotFont.setFamily("Trellisk Dot Font 1");
-    window->setFont(dotFont);
-}
-
 Controls build(QWidget* window, const QString& bandName, int top, const QString& image, const Row& row)
 {
     const Form::Builder form(kImagePrefix);

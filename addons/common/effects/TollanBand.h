@@ -32,9 +32,6 @@ struct Controls {
     COnOffButton* linkButton = nullptr;
 };
 
-/// Gives the window the dot font family, which the host substitutes with a face that it has.
-void useDotFont(QWidget* window);
-
 /// Fills the band, a child of `window` at `top`, whose picture is `image`.
 Controls build(QWidget* window, const QString& bandName, int top, const QString& image, const Row& row);
 
