@@ -85,6 +85,8 @@ Controls build(QWidget* window, const QString& bandName, int top, const QString&
                              EffectNames::parameter(row.firstParameter + 1)),
         addPushSwitch(form, band, "tollan_swKneeButton" + row.suffix, kKneeColumn),
     };
+    // Shown, not written: a step before the console's first report goes from 0 to 1.
+    controls.knee->setValue(0);
     if (!row.linkDisplay.isEmpty()) {
         constexpr int kLinkParameter = 13;
         controls.link = form.addStateDisplay(band, row.linkDisplay, QPoint(columnX(kLinkColumn), 0) + kDisplayInColumn,
