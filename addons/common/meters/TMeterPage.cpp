@@ -16,6 +16,8 @@
 
 namespace {
 
+/// The host substitutes a face that it has.
+constexpr char kFontFamily[] = "Trellisk Dot Font 1";
 constexpr QSize kBaseSize{703, 576};
 
 // A column of level: the clip lamp above the bar, the fader's value below.
@@ -127,6 +129,9 @@ TMeterPage::TMeterPage(IGenericEditorPluginInterface* addOn, const MeterPageRow&
 {
     setObjectName(QLatin1StringView(row.objectName));
     setWindowTitle(QStringLiteral("METER"));
+    QFont dotFont = font();
+    dotFont.setFamily(kFontFamily);
+    setFont(dotFont);
     QWidget* base = buildBase();
     const std::vector<MeterColumn>& columns = row.columns();
     m_meterColumns.reserve(columns.size());

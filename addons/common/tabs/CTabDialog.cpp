@@ -13,6 +13,8 @@ namespace {
 
 constexpr QColor kCurrentTab{255, 255, 255};
 constexpr QColor kOtherTabs{0, 0, 0};
+/// The host substitutes a face that it has.
+constexpr char kFontFamily[] = "Trellisk Dot Font 1";
 constexpr int kMargin = 11;
 constexpr int kSpacing = 6;
 
@@ -35,6 +37,9 @@ CTabDialog::CTabDialog(int pageCount, IClientServices* services, const Look& loo
         setObjectName(QLatin1StringView(name));
         setWindowTitle(objectName());
     }
+    QFont dotFont = font();
+    dotFont.setFamily(kFontFamily);
+    setFont(dotFont);
     auto* layout = new QGridLayout(this);
     layout->setObjectName(QLatin1StringView(look.layoutName));
     layout->setContentsMargins(QMargins() + kMargin);
