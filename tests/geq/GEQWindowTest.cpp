@@ -4,6 +4,8 @@
 #include "widgets/controls/StateDisplayWidget.h"
 #include "widgets/graphs/CGEQCurve.h"
 
+#include <QPointer>
+
 namespace {
 
 /// Whether the curve draws anything over the grid of the background.
@@ -105,6 +107,15 @@ TEST_F(GEQWindowTest, FlatAsksAndThenZeroesTheGains)
         EXPECT_EQ(gain(4, 2), 0);
         EXPECT_FALSE(lit("eqflat"));
     }
+
+    // A window that goes while the question is open takes the answer with it.
+    setGain(4, 2, 50);
+    user.then([this](QDialog&) { services().CloseEditorWindow(m_window); });
+    const QPointer<QWidget> window = m_window;
+    click("eqflat");
+    EXPECT_FALSE(window);
+    EXPECT_EQ(gain(4, 2), 50);
+    EXPECT_EQ(get("kGEQ/kGEQFlat", 2), 0);
 }
 
 class GEQLibraryTest : public GEQTest {
