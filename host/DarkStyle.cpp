@@ -25,8 +25,7 @@ constexpr qreal kCornerRadius = 3;
 constexpr QColor kDisabledText{0x66, 0x6e, 0x7c};
 
 /// The typefaces that the windows ask for by name.
-constexpr const char* kSubstitutedFamilies[] = {"Trellisk Big Font", "Trellisk Dot Font 1", "Trellisk Dot Font 3",
-                                                "Arial"};
+constexpr const char* kSubstitutedFamilies[] = {Theme::kBigFont, Theme::kDotFont1, Theme::kDotFont3, "Arial"};
 
 constexpr std::pair<QPalette::ColorRole, QColor> kColours[] = {
     {QPalette::Window, Theme::kPanel},     {QPalette::WindowText, Theme::kText},

@@ -21,6 +21,10 @@ inline constexpr QColor kViolet{0xb4, 0x8c, 0xff};
 inline constexpr QColor kTeal{0x35, 0xd0, 0xc5};
 
 inline constexpr char kFontFamily[] = "Roboto Condensed";
+/// The console's own typefaces, which windows ask for by name; the host shows kFontFamily in their place.
+inline constexpr char kDotFont1[] = "Trellisk Dot Font 1";
+inline constexpr char kDotFont3[] = "Trellisk Dot Font 3";
+inline constexpr char kBigFont[] = "Trellisk Big Font";
 
 /// Sized in pixels, because the fields that it fills are.
 inline QFont font(int pixelSize, QFont::Weight weight = QFont::Normal)

@@ -71,6 +71,13 @@ void hideShowWidgets(bool disable, QWidget* widget, bool remove)
     }
 }
 
+void setFontFamily(QWidget& widget, const char* family)
+{
+    QFont font = widget.font();
+    font.setFamily(QString::fromLatin1(family));
+    widget.setFont(font);
+}
+
 int numberOfWidgets(QWidget* widget)
 {
     return int(widget ? 1 + widget->findChildren<QWidget*>().size() : QApplication::allWidgets().size());

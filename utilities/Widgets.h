@@ -20,6 +20,9 @@ VX9T_EXPORT bool cancelPopupWidgets();
 /// With `remove` the cover goes for good, and a widget that is to be disabled goes with it.
 VX9T_EXPORT void hideShowWidgets(bool disable, QWidget* widget, bool remove);
 
+/// The widget's font, which its children inherit, in another family at the same size.
+VX9T_EXPORT void setFontFamily(QWidget& widget, const char* family);
+
 /// The widget and its descendants, or for null all widgets of the application.
 VX9T_EXPORT int numberOfWidgets(QWidget* widget);
 

@@ -1,6 +1,8 @@
 #include "addons/vx9t_dcaMute_addon/DcaMuteIEditorExtensions.h"
 
 #include "addons/common/AddOnIds.h"
+#include "utilities/Theme.h"
+#include "utilities/Widgets.h"
 
 namespace {
 
@@ -31,17 +33,13 @@ constexpr NSTabCommon::CTabDialog::Look kLook{
 constexpr QSize kMaximum{1160, 598};
 constexpr QSize kOpening{666, 598};
 constexpr QColor kOtherTabs{170, 170, 170};
-/// The host substitutes a face that it has.
-constexpr char kFontFamily[] = "Trellisk Dot Font 1";
 
 } // namespace
 
 DcaMuteIEditorExtensions::DcaMuteIEditorExtensions(IGenericEditorPluginInterface* addOn, IClientServices* services)
     : TTabWindow(kPageCount, addOn, services, kLook, "DCAMuteGroupAssign")
 {
-    QFont dotFont = font();
-    dotFont.setFamily(kFontFamily);
-    setFont(dotFont);
+    NS_Utilities::setFontFamily(*this, Theme::kDotFont1);
     for (const GroupPage& page : kPages)
         addPage(page.id, tr(page.title));
     setMaximumSize(kMaximum);

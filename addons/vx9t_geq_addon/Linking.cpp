@@ -1,9 +1,9 @@
 #include "addons/vx9t_geq_addon/Linking.h"
 
-namespace {
+#include "utilities/Theme.h"
+#include "utilities/Widgets.h"
 
-/// The host substitutes a face that it has.
-constexpr char kFontFamily[] = "Trellisk Dot Font 3";
+namespace {
 
 } // namespace
 
@@ -14,9 +14,7 @@ Linking::Linking(QWidget* parent, const char* name)
                          .caption = QT_TR_NOOP("GEQ LINKING"),
                          .question = QT_TR_NOOP("Make Link?")})
 {
-    QFont dotFont = font();
-    dotFont.setFamily(kFontFamily);
-    setFont(dotFont);
+    NS_Utilities::setFontFamily(*this, Theme::kDotFont3);
     // The texts may take more room in the dialog's own font.
     fixSize(size());
 }

@@ -1,6 +1,7 @@
 #include "addons/vx9t_libtemplate_addon/CEventTemplate.h"
 
 #include "addons/vx9t_libtemplate_addon/LibraryColours.h"
+#include "utilities/Theme.h"
 #include "widgets/controls/list/CListWidge.h"
 
 #include <QGridLayout>
@@ -26,7 +27,7 @@ CEventTemplate::CEventTemplate(QWidget* parent, const char* name) : QWidget(pare
     setPalette(colours);
     setAutoFillBackground(true);
     QFont font = this->font();
-    font.setFamily("Trellisk Big Font");
+    font.setFamily(Theme::kBigFont);
     setFont(font);
 
     auto* layout = new QGridLayout(this);

@@ -3,6 +3,8 @@
 #include "addons/common/forms/FormBuilders.h"
 #include "addons/vx9t_libtemplate_addon/LibraryColours.h"
 #include "addons/vx9t_libtemplate_addon/LibraryColumns.h"
+#include "utilities/Theme.h"
+#include "utilities/Widgets.h"
 #include "widgets/controls/CLabelDisplay.h"
 #include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/list/CListWidge.h"
@@ -86,9 +88,7 @@ CLibTemplate::CLibTemplate(QWidget* parent, const char* name) : QWidget(parent)
     setObjectName(name ? name : "CLibTemplate");
     setMinimumSize(kMinimumSize);
     fill(this, NSLibraryCommon::kWindowBack);
-    QFont font = this->font();
-    font.setFamily("Trellisk Dot Font 1");
-    setFont(font);
+    NS_Utilities::setFontFamily(*this, Theme::kDotFont1);
 
     auto* layout = new QGridLayout(this);
     layout->setObjectName("CLibTemplateLayout");
@@ -187,7 +187,7 @@ void CLibTemplate::dressList(CListWidge& list, const QColor& selectedText)
     list.setAcceptDrops(true);
     list.setSelectionMode(QAbstractItemView::ExtendedSelection);
     QFont font = list.font();
-    font.setFamily("Trellisk Big Font");
+    font.setFamily(Theme::kBigFont);
     list.setFont(font);
     QPalette colours = list.palette();
     colours.setColor(QPalette::Base, kListBack);
@@ -203,7 +203,7 @@ void CLibTemplate::dressList(CListWidge& list, const QColor& selectedText)
 void CLibTemplate::applyDisplayFont()
 {
     QFont font = m_display->font();
-    font.setFamily("Trellisk Dot Font 3");
+    font.setFamily(Theme::kDotFont3);
     font.setPixelSize(kDisplayPixels);
     m_display->setFont(font);
 }

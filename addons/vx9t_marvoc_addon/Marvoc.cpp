@@ -1,5 +1,8 @@
 #include "addons/vx9t_marvoc_addon/Marvoc.h"
 
+#include "utilities/Theme.h"
+#include "utilities/Widgets.h"
+
 namespace {
 
 constexpr QSize kBand{530, 200};
@@ -31,7 +34,7 @@ Marvoc::Marvoc()
     : m_first(*this, "background", 0, "Marvocback_mono", kFirstBand),
       m_second(*this, "background_2", kBand.height(), "Marvocback_mono", kSecondBand)
 {
-    Form::useDotFont(this);
+    NS_Utilities::setFontFamily(*this, Theme::kDotFont1);
     setWindowTitle("Vorn80");
     m_first.connectModes(this, {&Marvoc::VU10Meter1Changed, &Marvoc::VU20Meter1Changed, &Marvoc::VUGRMeter1Changed,
                                 &Marvoc::VUMeter1Off});

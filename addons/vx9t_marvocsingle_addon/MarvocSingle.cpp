@@ -1,5 +1,8 @@
 #include "addons/vx9t_marvocsingle_addon/MarvocSingle.h"
 
+#include "utilities/Theme.h"
+#include "utilities/Widgets.h"
+
 namespace {
 
 constexpr QSize kWindow{530, 203};
@@ -26,7 +29,7 @@ const MarvocBand::Row kBand{1, {-101, -104, -105, -102}, "", "buttonGroup", kMet
 
 MarvocSingle::MarvocSingle() : m_band(*this, "background", 0, "Marvocback_stereo", kBand)
 {
-    Form::useDotFont(this);
+    NS_Utilities::setFontFamily(*this, Theme::kDotFont1);
     setWindowTitle("Vorn80s");
     m_band.connectModes(this, {&MarvocSingle::VU10MeterChanged, &MarvocSingle::VU20MeterChanged,
                                &MarvocSingle::VUGRMeterChanged, &MarvocSingle::VUMeterOff});

@@ -4,6 +4,7 @@
 #include "addons/common/forms/PictureControls.h"
 #include "memapi/IMemAPI.h"
 #include "utilities/Theme.h"
+#include "utilities/Widgets.h"
 #include "widgets/controls/CHotspotLabel.h"
 #include "widgets/graphs/CPixmapMeter.h"
 #include "widgets/graphs/veq/CVEQGraph.h"
@@ -15,8 +16,6 @@
 namespace {
 
 constexpr char kImagePrefix[] = "vx9t_ql774_";
-/// The host substitutes a face that it has.
-constexpr char kFontFamily[] = "Trellisk Dot Font 1";
 constexpr QSize kWindow{530, 400};
 /// The graph lies below the controls, in the part that folds away.
 constexpr int kFold = 192;
@@ -117,9 +116,7 @@ CDial* addControl(QWidget* parent, const Control& row, QPoint knob)
 
 QL774::QL774() : m_defaultTimer(new QTimer(this))
 {
-    QFont dotFont = font();
-    dotFont.setFamily(kFontFamily);
-    setFont(dotFont);
+    NS_Utilities::setFontFamily(*this, Theme::kDotFont1);
     const Form::Builder form(kImagePrefix);
     m_background = Form::add<QFrame>(this, "backGround", {{}, QSize(kWindow.width(), kWindow.height() - kBarHeight)});
     Form::addPicture(form, m_background, "backGroundPicture", {}, "VEQBack");

@@ -4,6 +4,7 @@
 #include "addons/common/forms/FormBuilders.h"
 #include "addons/vx9t_recallsafe_addon/RecallSafeBackground.h"
 #include "utilities/Theme.h"
+#include "utilities/Widgets.h"
 #include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/grid/CGrid.h"
 
@@ -28,8 +29,6 @@ constexpr int kFirstExternalRow = 120;
 constexpr std::array kStereoLabels{"ST AL", "ST AR", "ST BL", "ST BR"};
 constexpr int kMatrixRow = 24;
 constexpr int kStereoRow = 32;
-/// The host substitutes a face that it has.
-constexpr char kFontFamily[] = "Trellisk Dot Font 1";
 
 // Where the captions lie in the background.
 constexpr int kTitleY = 5;
@@ -66,9 +65,7 @@ RecallSafe::RecallSafe(QWidget* parent, const char* name)
     : QWidget(parent), m_background(new RecallSafeBackground(this))
 {
     setObjectName(name ? name : "RecallSafe");
-    QFont dotFont = font();
-    dotFont.setFamily(kFontFamily);
-    setFont(dotFont);
+    NS_Utilities::setFontFamily(*this, Theme::kDotFont1);
     setMinimumSize(kMinimumWindow);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Theme::kGround);

@@ -4,6 +4,7 @@
 #include "addons/common/forms/PictureControls.h"
 #include "memapi/CSimpleNotifier.h"
 #include "utilities/Theme.h"
+#include "utilities/Widgets.h"
 #include "widgets/controls/CAnimMenu.h"
 #include "widgets/controls/CFader.h"
 #include "widgets/controls/CPixmapSwitcher.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr char kImagePrefix[] = "vx9t_revb_";
-/// The host substitutes a face that it has.
-constexpr char kFontFamily[] = "Trellisk Dot Font 1";
 constexpr QPoint kGridPlace{13, 28};
 constexpr int kZooms = 9;
 constexpr QPoint kZoomGroup{305, 5};
@@ -59,9 +58,7 @@ const ReverbForm::Kind kPlate{"plate1",       {530, 451}, CReverbGraph::Plate_1,
 
 ReverbForm::ReverbForm(const Kind& kind) : m_kind(kind), m_prefix(kind.prefix)
 {
-    QFont dotFont = font();
-    dotFont.setFamily(kFontFamily);
-    setFont(dotFont);
+    NS_Utilities::setFontFamily(*this, Theme::kDotFont1);
     const Form::Builder form(kImagePrefix);
     const QString image = kind.imageName;
     auto* page = Form::add<QWidget>(this, m_prefix + "Page", {{}, kind.size});

@@ -4,6 +4,8 @@
 #include "addons/common/pages/CEditorPage.h"
 #include "addons/common/pages/EmbedPageEditor.h"
 #include "addons/vx9t_scene_addon/CFadeTimeFrame.h"
+#include "utilities/Theme.h"
+#include "utilities/Widgets.h"
 #include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/CTKTabWidget.h"
 
@@ -23,8 +25,6 @@ constexpr QRect kStackPlace{26, 26, 812, 550};
 constexpr int kStackMarginBottom = 10;
 constexpr int kLayoutMargin = 11;
 constexpr int kLayoutSpacing = 6;
-/// The pages and the editors that they take in inherit it; the host substitutes a face that it has.
-constexpr char kFontFamily[] = "Trellisk Dot Font 1";
 
 /// The editor that fills a page, by the library's kind of list or the add-on's own numbering.
 struct EditorPage {
@@ -59,9 +59,8 @@ Scene::Scene(QWidget* parent, const char* name)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setMinimumSize(kMinimumSize);
     setBackground(*this);
-    QFont dotFont = font();
-    dotFont.setFamily(kFontFamily);
-    setFont(dotFont);
+    // The pages and the editors that they take in inherit it.
+    NS_Utilities::setFontFamily(*this, Theme::kDotFont1);
 
     auto* layout = new QGridLayout(this);
     layout->setObjectName("SceneLayout");

@@ -4,6 +4,7 @@
 #include "addons/common/forms/PictureControls.h"
 #include "memapi/IMemAPI.h"
 #include "utilities/Theme.h"
+#include "utilities/Widgets.h"
 #include "widgets/controls/CMovieWidget.h"
 #include "widgets/controls/CPixmapSwitcher.h"
 #include "widgets/controls/CPullDownMenu.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr char kImagePrefix[] = "vx9t_tvrl_";
-/// The host substitutes a face that it has.
-constexpr char kFontFamily[] = "Trellisk Dot Font 1";
 constexpr QSize kWindow{530, 270};
 constexpr int kTapeTypes = 4;
 constexpr int kKnobPositions = 51;
@@ -104,9 +103,7 @@ QColor colourOf(int type)
 
 Tavrel::Tavrel()
 {
-    QFont dotFont = font();
-    dotFont.setFamily(kFontFamily);
-    setFont(dotFont);
+    NS_Utilities::setFontFamily(*this, Theme::kDotFont1);
     auto* container = Form::add<QFrame>(this, "container", {{}, kWindow});
     Form::addPicture(form(), container, "containerPicture", {}, "TVBack");
     m_movie = Form::add<CMovieWidget>(container, "tapeMovie", {{}, QSize(kWindow.width(), 37)});

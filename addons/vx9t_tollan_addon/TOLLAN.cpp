@@ -1,5 +1,8 @@
 #include "addons/vx9t_tollan_addon/TOLLAN.h"
 
+#include "utilities/Theme.h"
+#include "utilities/Widgets.h"
+
 namespace {
 
 const Form::MeterRow kFirstMeters[] = {
@@ -20,7 +23,7 @@ TOLLAN::TOLLAN()
     : m_first(TollanBand::build(this, "background", 0, "TollanBack", kFirstBand)),
       m_second(TollanBand::build(this, "background_2", TollanBand::kSize.height(), "TollanBack", kSecondBand))
 {
-    Form::useDotFont(this);
+    NS_Utilities::setFontFamily(*this, Theme::kDotFont1);
     setWindowTitle("Vorn70");
     connect(m_first.kneeButton, &COnOffButton::clicked, this, &TOLLAN::kneeButtonPushed);
     connect(m_second.kneeButton, &COnOffButton::clicked, this, &TOLLAN::kneeButton2Pushed);

@@ -1,5 +1,8 @@
 #include "addons/vx9t_tollans_addon/TOLLANS.h"
 
+#include "utilities/Theme.h"
+#include "utilities/Widgets.h"
+
 namespace {
 
 const Form::MeterRow kMeters[] = {
@@ -14,7 +17,7 @@ const TollanBand::Row kBand{1, -100, "", "stateDisplayWidget", kMeters, {}};
 
 TOLLANS::TOLLANS() : m_band(TollanBand::build(this, "background", 0, "TollanSBack", kBand))
 {
-    Form::useDotFont(this);
+    NS_Utilities::setFontFamily(*this, Theme::kDotFont1);
     setWindowTitle("Vorn70s");
     connect(m_band.kneeButton, &COnOffButton::clicked, this, &TOLLANS::kneeButtonPushed);
     setFixedSize(TollanBand::kSize);

@@ -68,11 +68,4 @@ QLabel* addPicture(const Builder& form, QWidget* parent, const QString& name, QP
     return label;
 }
 
-void useDotFont(QWidget* window)
-{
-    QFont dotFont = window->font();
-    dotFont.setFamily("Trellisk Dot Font 1");
-    window->setFont(dotFont);
-}
-
 } // namespace Form

@@ -43,7 +43,4 @@ CPixmapMeter* addPixmapMeter(const Builder& form, QWidget* parent, const MeterRo
 /// A picture that is part of the window's ground.
 QLabel* addPicture(const Builder& form, QWidget* parent, const QString& name, QPoint place, const QString& image);
 
-/// Gives an effect window the dot font family, which the host substitutes with a face that it has.
-void useDotFont(QWidget* window);
-
 } // namespace Form

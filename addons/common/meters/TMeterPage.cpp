@@ -5,6 +5,7 @@
 #include "memapi/ValueTable.h"
 #include "utilities/Images.h"
 #include "utilities/Theme.h"
+#include "utilities/Widgets.h"
 #include "widgets/controls/CLabelDisplay.h"
 #include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/CPopup.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-/// The host substitutes a face that it has.
-constexpr char kFontFamily[] = "Trellisk Dot Font 1";
 constexpr QSize kBaseSize{703, 576};
 
 // A column of level: the clip lamp above the bar, the fader's value below.
@@ -129,9 +128,7 @@ TMeterPage::TMeterPage(IGenericEditorPluginInterface* addOn, const MeterPageRow&
 {
     setObjectName(QLatin1StringView(row.objectName));
     setWindowTitle(QStringLiteral("METER"));
-    QFont dotFont = font();
-    dotFont.setFamily(kFontFamily);
-    setFont(dotFont);
+    NS_Utilities::setFontFamily(*this, Theme::kDotFont1);
     QWidget* base = buildBase();
     const std::vector<MeterColumn>& columns = row.columns();
     m_meterColumns.reserve(columns.size());

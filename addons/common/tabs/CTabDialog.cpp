@@ -3,6 +3,8 @@
 #include "addons/common/pages/EmbedPageEditor.h"
 #include "addons/common/tabs/ShowPageAction.h"
 #include "interfaces/IClientServices.h"
+#include "utilities/Theme.h"
+#include "utilities/Widgets.h"
 #include "widgets/controls/CTKTabWidget.h"
 
 #include <QGridLayout>
@@ -13,8 +15,6 @@ namespace {
 
 constexpr QColor kCurrentTab{255, 255, 255};
 constexpr QColor kOtherTabs{0, 0, 0};
-/// The host substitutes a face that it has.
-constexpr char kFontFamily[] = "Trellisk Dot Font 1";
 constexpr int kMargin = 11;
 constexpr int kSpacing = 6;
 
@@ -37,9 +37,7 @@ CTabDialog::CTabDialog(int pageCount, IClientServices* services, const Look& loo
         setObjectName(QLatin1StringView(name));
         setWindowTitle(objectName());
     }
-    QFont dotFont = font();
-    dotFont.setFamily(kFontFamily);
-    setFont(dotFont);
+    NS_Utilities::setFontFamily(*this, Theme::kDotFont1);
     auto* layout = new QGridLayout(this);
     layout->setObjectName(QLatin1StringView(look.layoutName));
     layout->setContentsMargins(QMargins() + kMargin);
