@@ -1,3 +1,4 @@
+#include "interfaces/IPrefsQuery.h"
 #include "memapi/CSimpleNotifier.h"
 #include "memapi/MemAPITask.h"
 #include "memapi/StdIMemAPI.h"
@@ -168,6 +169,36 @@ TEST_F(DispatchTest, TheRegistryKeepsItsObserversAndLendsOnlyTheBorrowedKey)
     memory().MAPI_closingDown(true);
     EXPECT_EQ(memory().MAPI_registerObserver(&counter, unseen, nullptr), S_OK);
     EXPECT_EQ(memory().MAPI_findObserver(unseen, nullptr), nullptr);
+}
+
+TEST_F(DispatchTest, TheConsoleLinkTakesItsMidiChannelFromThePreferencesWithinItsRange)
+{
+    struct Preferences : IPrefsQuery {
+        QVariant GetPreference(int id) override { return id == PrefMidiChannel ? channel : QVariant(); }
+        QUuid GetMidiPortId(bool) override { return {}; }
+        HRESULT SetPreference(int, const QVariant&) override { return E_NOTIMPL; }
+        HRESULT QueryHostPreferences(void**) override { return E_NOTIMPL; }
+        HRESULT WritePreferences(QDataStream&) override { return E_NOTIMPL; }
+        HRESULT ReadPreferences(QDataStream&) override { return E_NOTIMPL; }
+        HRESULT LoadPreferences(QSettings&) override { return E_NOTIMPL; }
+        HRESULT SavePreferences(QSettings&) override { return E_NOTIMPL; }
+        HRESULT SelectPreferenceSet(bool) override { return E_NOTIMPL; }
+        int channel = 0;
+    } preferences;
+    const auto& base = dynamic_cast<StdIMemAPI&>(memory());
+    for (const auto& [preferred, used] : {std::pair{5, 5}, {7, 7}, {8, 0}, {9, 0}, {-1, 0}}) {
+        preferences.channel = preferred;
+        EXPECT_EQ(memory().MAPI_associate(nullptr, &preferences, 0, nullptr), S_OK);
+        EXPECT_EQ(base.midiCommunicationChannel(), used) << preferred;
+    }
+
+    preferences.channel = 3;
+    memory().MAPI_associate(nullptr, &preferences, 0, nullptr);
+    EXPECT_EQ(memory().MAPI_associate(nullptr, nullptr, 1, nullptr), E_INVALIDARG);
+    EXPECT_EQ(memory().MAPI_prefs(), &preferences);
+    EXPECT_EQ(base.midiCommunicationChannel(), 3);
+    memory().MAPI_associate(nullptr, nullptr, 0, nullptr);
+    EXPECT_EQ(base.midiCommunicationChannel(), 0);
 }
 
 TEST_F(DispatchTest, AResponseHandlerGivesTheReplyOrTimesOut)
