@@ -2,6 +2,7 @@
 
 #include "addons/vx9t_libtemplate_addon/CBaseListItem.h"
 #include "addons/vx9t_libtemplate_addon/CellTexts.h"
+#include "utilities/Theme.h"
 #include "widgets/controls/list/CListWidge.h"
 
 #include <QFontMetrics>
@@ -16,7 +17,7 @@ constexpr int kLabelMargin = 6;
 /// Wide enough for the longest label, "ENC/FAD", in the popup's font.
 QSize popupCell()
 {
-    const QFontMetrics metrics(QFont("Trellisk Dot Font 1", kPopupPointSize));
+    const QFontMetrics metrics(QFont(Theme::kDotFont1, kPopupPointSize));
     return {std::max(kPopupCell.width(), metrics.horizontalAdvance("ENC/FAD") + kLabelMargin), kPopupCell.height()};
 }
 

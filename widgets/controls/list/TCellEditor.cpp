@@ -1,5 +1,6 @@
 #include "widgets/controls/list/TCellEditor.h"
 
+#include "utilities/Theme.h"
 #include "widgets/controls/CNameEditor.h"
 #include "widgets/controls/CPopup.h"
 #include "widgets/controls/list/CListWidge.h"
@@ -97,7 +98,7 @@ void TCellEditor::createPopup()
 {
     m_popup = new CPopup(&m_list, "popup");
     m_popup->setColumnsCount(kPopupColumns);
-    m_popup->setFont(QFont("Trellisk Dot Font 1", kPopupPointSize));
+    m_popup->setFont(QFont(Theme::kDotFont1, kPopupPointSize));
     connect(m_popup, &CPopup::closePopup, this, &TCellEditor::acceptPopup);
 }
 
