@@ -8,6 +8,7 @@
 #include "platform/appserver/TMarshallEvent.h"
 #include "utilities/Images.h"
 #include "utilities/Theme.h"
+#include "utilities/Widgets.h"
 #include "widgets/controls/ButtonRelease.h"
 #include "widgets/controls/C48VDial.h"
 
@@ -26,6 +27,7 @@ selectedChannel::selectedChannel(QWidget* parent, const char* name)
     setFixedSize(Grid::kFormSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(Theme::font(kValueFont));
+    NS_Utilities::setFontFamily(*this, Theme::kDotFont1);
 
     // The fields take the window colour for their ground; the form itself paints a picture.
     QPalette colours = palette();
