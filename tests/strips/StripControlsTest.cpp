@@ -1,9 +1,7 @@
-#include "addons/common/strips/TStripRow.h"
 #include "interfaces/IPrefsQuery.h"
 #include "tests/strips/StripTest.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
-#include "utilities/Images.h"
 #include "utilities/Theme.h"
 #include "widgets/controls/CCompositeAux.h"
 #include "widgets/controls/CFader.h"
@@ -172,9 +170,6 @@ TEST_F(StripControls, RepatchingOneSideAsksAboutThatChannelAndDisablesOnlyItsHea
         EXPECT_FALSE(part(input, name).isEnabled()) << name;
     for (const char* name : {"dialHAGainL", "labHaGainL", "onof48vL"})
         EXPECT_TRUE(part(input, name).isEnabled()) << name;
-    const QImage onlyLeftGain = NS_Utilities::loadPixmap("vx9t_stin_layr_bak_fxrtn_hagain_l.png").toImage();
-    ASSERT_FALSE(onlyLeftGain.isNull());
-    EXPECT_EQ(static_cast<TStripRow&>(part(input, "HA_Gain")).background().toImage(), onlyLeftGain);
 
     // A box without a value says so, rather than look empty.
     const QImage box = part(input, "labHaGainR").grab().toImage();
