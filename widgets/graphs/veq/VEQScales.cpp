@@ -63,7 +63,7 @@ std::vector<Tick> frequencyTicks(const VEQAxes& axes)
 
 void paintScales(QPainter& painter, const VEQAxes& axes)
 {
-    painter.setFont(Theme::font(kFontPixels));
+    painter.setFont(Theme::font(kFontPixels, QFont::Light));
     painter.setPen(VEQAxes::kColour);
     painter.drawRect(VEQAxes::kFrame.adjusted(0, 0, -1, -1));
     for (const Tick& tick : levelTicks(axes)) {
