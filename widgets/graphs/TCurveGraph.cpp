@@ -8,8 +8,7 @@ namespace {
 
 constexpr int kLeastHeightForBoldLine = 60;
 constexpr double kBoldLine = 1.6;
-/// The grid shows through it.
-constexpr QColor kShade{50, 74, 113, 170};
+constexpr QColor kShade{50, 74, 113};
 
 } // namespace
 
