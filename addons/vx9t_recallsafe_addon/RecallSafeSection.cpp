@@ -135,8 +135,9 @@ void RecallSafeSection::addRowWidgets()
         safe->setNamedAddress(channel + run->safeElement + "/kRecallSafeOn");
         m_channelSafes[size_t(row)] = safe;
 
+        // Unlike the label and the switch, on the row's top in either section.
         auto* name = Form::add<CNameEditor>(m_labelsFrame, "name_edit_" + number,
-                                            {{nameX() - m_row.place.x(), rowTop(row) + m_row.rowOffset}, kNameField});
+                                            {{nameX() - m_row.place.x(), rowTop(row)}, kNameField});
         name->setMaxLength(kNameLength);
         name->setFrame(false);
         name->setFocusPolicy(Qt::ClickFocus);

@@ -73,7 +73,8 @@ struct SectionRow {
     Colours channelColours;
     Colours otherColours;
     QColor nameText;
-    /// The output rows sit a pixel lower than the input rows.
+    /// The output labels, channel safe switches and grid sit a pixel lower than the input rows; the name fields do
+    /// not.
     int rowOffset;
     /// Of the outer frame, in the background.
     QRect place;
