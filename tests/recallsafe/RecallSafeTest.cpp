@@ -271,6 +271,28 @@ TEST_F(RecallSafeTest, ASceneRecallSparesTheEqOfTheChannelWhoseEqIsMadeSafeHere)
     EXPECT_EQ(get("kInputEQ/kEQ1G", kChannel6), kStoredGain);
 }
 
+TEST_F(RecallSafeTest, ThePairModeRelabelsTheChannelRowsOnly)
+{
+    openThroughScene();
+    const auto labels = [&] {
+        QStringList texts;
+        for (int row = 1; row <= 184; ++row)
+            texts << find<QLabel>("input_ch_" + QString::number(row)).text();
+        return texts;
+    };
+    const QStringList unpaired = labels();
+    set("kSetupPairMode/kPairMode", 0, 1);
+    settle();
+    const QStringList paired = labels();
+    // Paired, the channels are numbered across the two rows of 24.
+    EXPECT_EQ(paired.mid(0, 4), QStringList({"CH 1", "CH25", "CH 2", "CH26"}));
+    EXPECT_EQ(paired.mid(64), unpaired.mid(64));
+
+    set("kSetupPairMode/kPairMode", 0, 0);
+    settle();
+    EXPECT_EQ(labels(), unpaired);
+}
+
 TEST_F(RecallSafeTest, TheGridCursorHighlightsItsRowsLabelFromTheSecondMoveOn)
 {
     openThroughScene();
