@@ -3,6 +3,7 @@
 #include "addons/common/forms/FormBuilders.h"
 #include "memapi/TNameObserver.h"
 #include "utilities/Theme.h"
+#include "utilities/Widgets.h"
 #include "widgets/controls/CNameEditor.h"
 
 #include <QLabel>
@@ -29,6 +30,7 @@ CNameEditor* addNameEditor(QWidget* frame, const QString& name, QPoint place)
     editor->setGeometry({place, kFirstName.size()});
     editor->setMaxLength(kShortNameLength);
     editor->setFont(Theme::font(kNameFont, QFont::Bold));
+    NS_Utilities::setFontFamily(*editor, Theme::kDotFont1);
     editor->setFrame(false);
     editor->setTextMargins({});
     editor->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

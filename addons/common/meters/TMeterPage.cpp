@@ -55,6 +55,14 @@ constexpr char kPeakHold[] = "00kSetupMeterSetup/kMeterSetupPeakHold";
 constexpr char kPairMode[] = "00kSetupPairMode/kPairMode";
 constexpr int kOn = 2;
 
+/// The page's font, of the dot font family, at a size that its small fields hold.
+QFont fieldFont(const QWidget& page, int pixelSize)
+{
+    QFont font = page.font();
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
 QPixmap image(const char* name)
 {
     return NS_Utilities::loadPixmap(QLatin1StringView(name));
@@ -192,7 +200,7 @@ void TMeterPage::addCell(QWidget* base, const MeterColumn& column, int index)
     }
     cell.label = new CLabelDisplay(cell.frame, named("level").toLatin1());
     cell.label->setGeometry({labelPlace, kLabelSize});
-    cell.label->setFont(Theme::font(kLabelFont));
+    cell.label->setFont(fieldFont(*this, kLabelFont));
     setColours(cell.label, kLabelText, kLabelGround);
     cell.label->setAutoFillBackground(true);
     m_meterColumns.push_back(cell);
@@ -250,7 +258,7 @@ void TMeterPage::addControls(QWidget* base)
         auto* popup = new CPopup(base, row.name);
         popup->setGeometry({row.place, kPopupSize});
         setColours(popup, kPopupText, kPopupGround);
-        popup->setFont(Theme::font(kPopupFont));
+        popup->setFont(fieldFont(*this, kPopupFont));
         popup->setColumnsCount(1);
         popup->setLabelSize(kPopupLabel);
         popup->setTableId(-1);
