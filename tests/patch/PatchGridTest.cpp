@@ -93,6 +93,20 @@ TEST_F(PatchGridTest, TheInputPatchShowsTheFactoryPatchAndAClickPatchesAtOnce)
     EXPECT_TRUE(showsBall(sources, 2, 2));
 }
 
+TEST_F(PatchGridTest, TheInputPatchHasNoColumnsForTheGeqReturns)
+{
+    constexpr int kColumns = 146;
+    constexpr int kFirstAfterGeqs = 149; // the source after GEQ 12, shown in column 136
+    constexpr int kGeq4 = 140;
+    set(kInputPatch, 3, kFirstAfterGeqs);
+    set(kInputPatch, 4, kGeq4);
+    CGrid& sources = grid(open("Input Patch"));
+    EXPECT_TRUE(showsBall(sources, 136, 3));
+    const QImage picture = sources.grab().toImage();
+    for (int column = 0; column < kColumns; ++column)
+        EXPECT_NE(picture.pixelColor(centre(sources, column, 4)), Theme::kBlue) << column;
+}
+
 TEST_F(PatchGridTest, WithConfirmPatchChangesAClickAsksAndNoOrEscapeChangesNothing)
 {
     confirm(true, false);
