@@ -64,7 +64,9 @@ Sync::Sync(QWidget* parent, const char* name, Qt::WindowFlags flags) : QWidget(p
     scene_label->setGeometry(kSceneLabel);
     scene_label->setFixedSize(kSceneLabel.size());
     scene_label->setAlignment(Qt::AlignCenter);
-    scene_label->setFont(Theme::font(kScenePixelSize, QFont::Bold));
+    QFont big = Theme::font(kScenePixelSize, QFont::Bold);
+    big.setFamily(Theme::kBigFont);
+    scene_label->setFont(big);
     QPalette colours = scene_label->palette();
     colours.setColor(QPalette::WindowText, kSceneColour);
     colours.setColor(QPalette::Window, Qt::black);
