@@ -91,6 +91,26 @@ TEST_F(PairingTest, APairIsMadeFromTheFirstChannelAndBrokenAfterAQuestion)
     EXPECT_EQ(get(kPair, 5), 0);
 }
 
+TEST_F(PairingTest, TheSecondChannelCanLeadOrBothStartAfresh)
+{
+    // Where the console's reset leaves a fader.
+    constexpr int kResetFader = 0;
+    const std::tuple<const char*, int> cases[] = {{"CH 6 -> CH 5", 300}, {"Reset Both", kResetFader}};
+    for (const auto& [choice, both] : cases) {
+        SCOPED_TRACE(choice);
+        set(kFader, 4, 500);
+        set(kFader, 5, 300);
+        QStringList texts;
+        m_user.then(choose(&texts, choice));
+        clickPair();
+        EXPECT_EQ(get(kFader, 4), both);
+        EXPECT_EQ(get(kFader, 5), both);
+        EXPECT_EQ(get(kPair, 4) + get(kPair, 5), 2);
+        m_user.click(QMessageBox::Yes);
+        clickPair();
+    }
+}
+
 TEST_F(PairingTest, CancelChangesNothing)
 {
     set(kFader, 4, 512);
