@@ -86,6 +86,8 @@ private:
     TUnitSelector* m_units;
     TCoalescedCall* m_gainUpdates;
     TCoalescedCall* m_insertUpdates;
+    /// While the insert popup shows what the console holds, which is no pick to write.
+    bool m_followingConsole = false;
     QPointer<TNameObserver> m_insertNameObserver;
     QPointer<CSearchablePopup> m_insertSource;
 };

@@ -10,6 +10,8 @@
 #include "memapi/TNameObserver.h"
 #include "widgets/controls/CNameEditor.h"
 
+#include <QScopedValueRollback>
+
 using namespace GEQLayout;
 
 namespace {
@@ -81,6 +83,8 @@ void GEQ::setInsertSelectionByUI(int value)
     if (!m_inPatch || !m_outPatch)
         return;
     insert->setButtonTextColor(pointColour(value));
+    if (m_followingConsole)
+        return;
     // The console clears the other half.
     if (value <= 0) {
         m_inPatch->setValue(0);
@@ -113,5 +117,8 @@ void GEQ::setInsertNameSelection(int value)
 
 void GEQ::doSetInsertSelection()
 {
+    // The popup follows the console here. Taken for the user's pick, a value still missing one of the two parameters
+    // would be written back and clear the other.
+    const QScopedValueRollback following(m_followingConsole, true);
     insert->setSelection(m_currentInsert);
 }
