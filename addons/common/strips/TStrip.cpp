@@ -1,6 +1,7 @@
 #include "addons/common/strips/TStrip.h"
 
 #include "utilities/Theme.h"
+#include "utilities/Widgets.h"
 #include "widgets/controls/CCompositeAux.h"
 #include "widgets/controls/CHotspotLabel.h"
 
@@ -15,6 +16,8 @@ TStrip::TStrip(QWidget* parent, const char* name, const char* outlineName, QSize
 {
     setObjectName(name);
     setFont(Theme::font(kValueFontSize));
+    // The console's face, which the host shows as the narrow one at this size.
+    NS_Utilities::setFontFamily(*this, Theme::kDotFont1);
     setFixedSize(size);
 }
 
