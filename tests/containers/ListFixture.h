@@ -1,8 +1,8 @@
 #pragma once
 
-#include "interfaces/IPrefsQuery.h"
 #include "tests/support/ConsoleTest.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/Preferences.h"
 #include "widgets/controls/COnOffButton.h"
 #include "widgets/controls/list/CListWidge.h"
 
@@ -51,16 +51,8 @@ private:
 };
 
 /// The two confirmations that a list asks about.
-struct ListPreferences : IPrefsQuery {
+struct ListPreferences : TestPreferences {
     QVariant GetPreference(int id) override { return (id == PrefConfirmStore || id == PrefConfirmRecall) && confirm; }
-    QUuid GetMidiPortId(bool) override { return {}; }
-    HRESULT SetPreference(int, const QVariant&) override { return E_NOTIMPL; }
-    HRESULT QueryHostPreferences(void**) override { return E_NOTIMPL; }
-    HRESULT WritePreferences(QDataStream&) override { return E_NOTIMPL; }
-    HRESULT ReadPreferences(QDataStream&) override { return E_NOTIMPL; }
-    HRESULT LoadPreferences(QSettings&) override { return E_NOTIMPL; }
-    HRESULT SavePreferences(QSettings&) override { return E_NOTIMPL; }
-    HRESULT SelectPreferenceSet(bool) override { return E_NOTIMPL; }
 
     bool confirm = false;
 };

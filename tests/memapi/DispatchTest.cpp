@@ -1,4 +1,3 @@
-#include "interfaces/IPrefsQuery.h"
 #include "memapi/CSimpleNotifier.h"
 #include "memapi/MemAPITask.h"
 #include "memapi/StdIMemAPI.h"
@@ -6,6 +5,7 @@
 #include "memapi/TResponseHandler.h"
 #include "platform/appserver/TMarshallEvent.h"
 #include "tests/support/ConsoleTest.h"
+#include "tests/support/Preferences.h"
 
 #include <thread>
 
@@ -173,16 +173,8 @@ TEST_F(DispatchTest, TheRegistryKeepsItsObserversAndLendsOnlyTheBorrowedKey)
 
 TEST_F(DispatchTest, TheConsoleLinkTakesItsMidiChannelFromThePreferencesWithinItsRange)
 {
-    struct Preferences : IPrefsQuery {
+    struct Preferences : TestPreferences {
         QVariant GetPreference(int id) override { return id == PrefMidiChannel ? channel : QVariant(); }
-        QUuid GetMidiPortId(bool) override { return {}; }
-        HRESULT SetPreference(int, const QVariant&) override { return E_NOTIMPL; }
-        HRESULT QueryHostPreferences(void**) override { return E_NOTIMPL; }
-        HRESULT WritePreferences(QDataStream&) override { return E_NOTIMPL; }
-        HRESULT ReadPreferences(QDataStream&) override { return E_NOTIMPL; }
-        HRESULT LoadPreferences(QSettings&) override { return E_NOTIMPL; }
-        HRESULT SavePreferences(QSettings&) override { return E_NOTIMPL; }
-        HRESULT SelectPreferenceSet(bool) override { return E_NOTIMPL; }
         int channel = 0;
     } preferences;
     const auto& base = dynamic_cast<StdIMemAPI&>(memory());
