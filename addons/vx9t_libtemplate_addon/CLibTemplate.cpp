@@ -329,12 +329,12 @@ void CLibTemplate::FileSaveAsEvent()
 
 bool CLibTemplate::K_READY_FOR_CLOSE(int closing)
 {
-    return m_libraryFile.closeFile(closing != 0);
+    return closing != 0 ? m_libraryFile.closeWindow() : m_libraryFile.closeFile(false);
 }
 
 void CLibTemplate::closeEvent(QCloseEvent* event)
 {
-    if (m_libraryFile.closeFile(true))
+    if (m_libraryFile.closeWindow())
         event->accept();
     else
         event->ignore();

@@ -25,11 +25,62 @@ CBaseListItem* asLibraryRow(CListWidgeItem* row)
     return dynamic_cast<CBaseListItem*>(row);
 }
 
+/// Every library file that exists, on the GUI thread.
+std::vector<CLibTemplateFile*>& libraryFiles()
+{
+    static std::vector<CLibTemplateFile*> files;
+    return files;
+}
+
 } // namespace
 
 CLibTemplateFile::CLibTemplateFile()
 {
     DSL_registerExtension(".VX9", tr("Console File."));
+    libraryFiles().push_back(this);
+}
+
+CLibTemplateFile::~CLibTemplateFile()
+{
+    std::erase(libraryFiles(), this);
+}
+
+std::vector<CLibTemplateFile*> CLibTemplateFile::siblings() const
+{
+    std::vector<CLibTemplateFile*> others;
+    if (!m_memory || !m_list)
+        return others;
+    for (CLibTemplateFile* other : libraryFiles()) {
+        if (other != this && other->m_list && other->m_memory == m_memory && other->m_kind == m_kind)
+            others.push_back(other);
+    }
+    return others;
+}
+
+void CLibTemplateFile::shareState()
+{
+    for (CLibTemplateFile* other : siblings()) {
+        other->takeStateOf(*this);
+        other->m_list->triggerUpdate();
+    }
+}
+
+void CLibTemplateFile::takeStateOf(const CLibTemplateFile& other)
+{
+    m_fileName = other.m_fileName;
+    DSL_setDocumentDirty(other.DSL_documentDirty());
+    DSL_setDocumentSaved(other.DSL_documentSaved());
+    // As the other window shows it: a name that its questions gave an untitled file is not shown there either.
+    if (m_display && other.m_display)
+        m_display->setText(other.m_display->text());
+    else
+        showFileName();
+}
+
+void CLibTemplateFile::markDirty()
+{
+    DSL_setDocumentDirty(true);
+    shareState();
 }
 
 QString CLibTemplateFile::DSL_documentKind()
@@ -73,6 +124,9 @@ void CLibTemplateFile::fillFileList(int kind)
     // The file keeps the entries from first + firstInFile on, where 0 counts as 1.
     rows.first += std::max(rows.firstInFile, 1);
     LibraryListFiller::fillRows(*m_list, m_memory, kind, rows, this);
+    // The rows are those of the file that another window of the kind holds.
+    if (const std::vector others = siblings(); !others.empty())
+        takeStateOf(*others.front());
 }
 
 void CLibTemplateFile::showFileName()
@@ -213,11 +267,14 @@ void CLibTemplateFile::DSL_documentLoaded(const QString& path)
 void CLibTemplateFile::openFile()
 {
     DSL_load(m_list, 0);
+    shareState();
 }
 
 HRESULT CLibTemplateFile::openFile(const QString& path)
 {
-    return DSL_loadFile(m_list, 0, path);
+    const HRESULT result = DSL_loadFile(m_list, 0, path);
+    shareState();
+    return result;
 }
 
 void CLibTemplateFile::save(HRESULT (TDocuSaveLoad::*how)(QWidget*, int))
@@ -228,6 +285,7 @@ void CLibTemplateFile::save(HRESULT (TDocuSaveLoad::*how)(QWidget*, int))
     }
     if ((this->*how)(m_list, 0) >= 0)
         showFileName();
+    shareState();
 }
 
 void CLibTemplateFile::saveFile()
@@ -241,6 +299,19 @@ void CLibTemplateFile::saveFileAs()
 }
 
 bool CLibTemplateFile::closeFile(bool clear)
+{
+    const bool closed = letGo(clear);
+    shareState();
+    return closed;
+}
+
+bool CLibTemplateFile::closeWindow()
+{
+    // Another window of the kind still shows the rows, but it may be closing too, as when the program quits.
+    return closeFile(siblings().empty());
+}
+
+bool CLibTemplateFile::letGo(bool clear)
 {
     if (!hasData())
         return true;

@@ -4,15 +4,21 @@
 
 #include <QPointer>
 
+#include <vector>
+
 class CLabelDisplay;
 class CListWidge;
 class CQdfDataDecoder;
 class IMemAPI;
 
 /// The library file behind the FILE list of a library window: a ".VX9" file of one record for each row.
+///
+/// The console keeps one file side for each kind of library, so every open window of a kind shows the same rows: the
+/// windows of a kind share one file, its name and whether it holds unsaved changes.
 class CLibTemplateFile : public NS_Utilities::TDocuSaveLoad {
 public:
     CLibTemplateFile();
+    ~CLibTemplateFile() override;
 
     QString DSL_documentTitle() override { return "Scene Memory"; }
     void DSL_reserved() override {}
@@ -36,9 +42,11 @@ public:
     HRESULT openFile(const QString& path);
     /// False when the user keeps the file; `clear` empties the rows and forgets the file.
     bool closeFile(bool clear);
+    /// What closing the window does: the rows stay with another window of the kind, else they are cleared.
+    bool closeWindow();
     void saveFile();
     void saveFileAs();
-    void markDirty() { DSL_setDocumentDirty(true); }
+    void markDirty();
     bool hasData();
     void showFileName();
     /// -1 for a kind that does not exist.
@@ -50,6 +58,12 @@ public:
 private:
     void refuseData();
     void save(HRESULT (TDocuSaveLoad::*how)(QWidget*, int));
+    bool letGo(bool clear);
+    /// The other files of the same kind on the same console.
+    std::vector<CLibTemplateFile*> siblings() const;
+    /// Gives the other windows of the kind this file's name and flags.
+    void shareState();
+    void takeStateOf(const CLibTemplateFile& other);
 
     QPointer<CListWidge> m_list;
     IMemAPI* m_memory = nullptr;

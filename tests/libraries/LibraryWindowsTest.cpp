@@ -336,6 +336,44 @@ TEST_F(LibraryWindowsTest, UnsavedFileRowsAreAskedAboutBeforeThePageChangesOrThe
     EXPECT_EQ(find<CLabelDisplay>(*scene, "lblDisplay").text(), "NO FILE");
 }
 
+TEST_F(LibraryWindowsTest, TwoListsOfAKindShareOneFileWhichTheLastToCloseEmpties)
+{
+    // The console keeps one file side a kind, so both lists show the same rows.
+    const QPointer<QWidget> first = open(AddOnIds::kLibTemplateAddOn, kSceneEditor, true);
+    const QPointer<QWidget> second = open(AddOnIds::kLibTemplateAddOn, kSceneEditor, true);
+    ASSERT_TRUE(first && second);
+    auto& rows = find<CListWidge>(*first, "cListFile");
+    confirm(PrefConfirmStore, false);
+    click(*first, rows, 3);
+    press(*first, "onoffStore");
+
+    DialogAnswers answers;
+    const QString path = m_folder.filePath("both.VX9");
+    answers.chooseFile(path);
+    press(*second, "onoffFileSave");
+    EXPECT_EQ(find<CLabelDisplay>(*first, "lblDisplay").text(), "both.VX9");
+    click(*first, rows, 4);
+    press(*first, "onoffStore");
+
+    // Changes made in one list are asked about in the other, which leaves the rows to the first.
+    answers.click(QMessageBox::No);
+    services().CloseEditorWindow(second);
+    ASSERT_FALSE(second);
+    EXPECT_EQ(answers.texts, QStringList{"Save changes to " + path + "?"});
+    EXPECT_TRUE(row(rows, 4).isValid());
+    EXPECT_EQ(find<CLabelDisplay>(*first, "lblDisplay").text(), "both.VX9");
+
+    click(*first, rows, 5);
+    press(*first, "onoffStore");
+    answers.click(QMessageBox::No);
+    services().CloseEditorWindow(first);
+    EXPECT_EQ(answers.texts.size(), 2);
+    ASSERT_FALSE(first);
+    QObject* entry = nullptr;
+    ASSERT_EQ(memory().MAPI_libraryObject(0, 4, &entry, nullptr, true, 0), S_OK);
+    EXPECT_FALSE(entry->property("lib_valid").toBool());
+}
+
 TEST_F(LibraryWindowsTest, CommandsOnTheFileListMakeItAskBeforeItClosesAndThoseOnInternalDataDoNot)
 {
     QWidget* scene = open(AddOnIds::kLibTemplateAddOn, kSceneEditor, true);
@@ -389,11 +427,14 @@ TEST_F(LibraryWindowsTest, QuittingAsksAboutUnsavedFileRowsAndCancelKeepsEveryWi
     click(*scene, fileList, 2);
     confirm(PrefConfirmStore, false);
     press(*scene, "onoffStore");
+    // A second list of the kind shows the same rows, and is closing too.
+    ASSERT_TRUE(open(AddOnIds::kLibTemplateAddOn, kSceneEditor, true));
 
+    // The show is asked about first, as its windows changed; then the file.
     DialogAnswers answers;
-    answers.click(QMessageBox::Cancel);
+    answers.click(QMessageBox::No).click(QMessageBox::Cancel);
     EXPECT_FALSE(window().close());
-    EXPECT_EQ(answers.texts.size(), 1);
+    EXPECT_EQ(answers.texts.size(), 2);
     EXPECT_TRUE(window().isVisible());
     EXPECT_TRUE(editors().contains(scene));
     EXPECT_TRUE(row(fileList, 2).isValid());
