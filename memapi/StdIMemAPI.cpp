@@ -152,7 +152,8 @@ HRESULT StdIMemAPI::MAPI_translateErrorCode(HRESULT code, QString* out)
 {
     if (!out)
         return E_FAIL;
-    *out = QStringLiteral("error code:0x%1").arg(code, 0, 16);
+    // As the 32-bit word that the code is, so that a failure reads 0x80004005 and not with a minus sign.
+    *out = QStringLiteral("error code:0x%1").arg(uint32_t(code), 0, 16);
     return S_OK;
 }
 

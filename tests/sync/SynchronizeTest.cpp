@@ -170,9 +170,8 @@ TEST_F(SynchronizeTest, AnOpenerThatChoosesAPartRunsWithoutTheQuestion)
 
 TEST_F(SynchronizeTest, FailuresSayWhy)
 {
-    const auto expectMessage = [this](const QString& reason, HRESULT code) {
-        QString codeText;
-        memory().MAPI_translateErrorCode(code, &codeText);
+    // The code as a 32-bit word, so that a negative one reads as it is written everywhere else.
+    const auto expectMessage = [this](const QString& reason, const QString& codeText) {
         ASSERT_FALSE(m_user.texts.isEmpty());
         EXPECT_EQ(m_user.texts.takeLast(), QString("Synchronization failed.\n\n%1\n[ %2 ]").arg(reason, codeText));
         EXPECT_EQ(m_user.captions.takeLast(), "Synchronize");
@@ -181,12 +180,12 @@ TEST_F(SynchronizeTest, FailuresSayWhy)
     desk().setState(State::Busy);
     m_user.then(synchronize("pc2console_item")).click(QMessageBox::Ok);
     choose(kResynchronize);
-    expectMessage("Console is busy. Please try again later.", -666);
+    expectMessage("Console is busy. Please try again later.", "error code:0xfffffd66");
 
     desk().setState(State::Unreachable);
     m_user.then(synchronize("pc2console_item")).click(QMessageBox::Ok);
     choose(kResynchronize);
-    expectMessage("Please ensure that your cables are connected.", ERROR_TIMEOUT);
+    expectMessage("Please ensure that your cables are connected.", "error code:0x5b4");
 
     // Without a desk only the Sync window's button still synchronises.
     desk().setState(State::Ready);
@@ -196,7 +195,7 @@ TEST_F(SynchronizeTest, FailuresSayWhy)
     m_user.then(synchronize("pc2console_item")).click(QMessageBox::Ok);
     press(*sync, "resync_button");
     settle();
-    expectMessage("Please ensure that your cables are connected.", 1167);
+    expectMessage("Please ensure that your cables are connected.", "error code:0x48f");
 }
 
 TEST_F(SynchronizeTest, AShowLoadedDuringTheTransferTakesTheDialogAwayUntouched)
