@@ -6,10 +6,12 @@
 #include "interfaces/IGenericEditorPluginInterface.h"
 #include "tests/stress/Comparison.h"
 #include "widgets/controls/CAnimMenu.h"
+#include "widgets/graphs/reverb/CReverbGraph.h"
 
 #include <QAbstractButton>
 #include <QMdiArea>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
@@ -55,13 +57,23 @@ QList<QAbstractButton*> libraryButtonsOf(const QWidget& window)
     return buttons;
 }
 
-/// A panel that slides out, as a reverb editor's parameters do, stays where the user left it, which no cell records.
+/// Gives the twin the window's own view, which no cell records: a panel that slides out, as a reverb editor's
+/// parameters do, stays where the user left it, and so does a reverb graph's zoom.
 void foldAlike(const QWidget& used, QWidget& twin)
 {
     for (const CAnimMenu* panel : used.findChildren<CAnimMenu*>()) {
         CAnimMenu* twinPanel = twin.findChild<CAnimMenu*>(panel->objectName());
         if (twinPanel && (panel->getOpen() || panel->getClosed()) && panel->getOpen() != twinPanel->getOpen())
             twinPanel->setOpen(panel->getOpen());
+    }
+    for (const QAbstractButton* automatic :
+         used.findChildren<QAbstractButton*>(QRegularExpression("AutoZoomButton$"))) {
+        if (auto* twinAutomatic = twin.findChild<QAbstractButton*>(automatic->objectName()))
+            twinAutomatic->setChecked(automatic->isChecked());
+    }
+    for (const CReverbGraph* graph : used.findChildren<CReverbGraph*>()) {
+        if (auto* twinGraph = twin.findChild<CReverbGraph*>(graph->objectName()))
+            twinGraph->setZoom(graph->getZoom());
     }
 }
 
