@@ -88,6 +88,7 @@ private:
     void setupPatchConfirmations();
     void showSlots(IMemAPIxtnd& extension, int unit);
     void showPatch(PatchSide& side, int value);
+    void endNameEdit();
     void sendTrigger(const char* command, int value);
 
     TUnitSelector* m_units;

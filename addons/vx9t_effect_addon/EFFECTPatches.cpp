@@ -91,6 +91,16 @@ void EFFECT::showPatch(PatchSide& side, int value)
                          side.output ? std::span<const Run>(kOutputNames) : std::span<const Run>(kInputNames), value);
 }
 
+void EFFECT::endNameEdit()
+{
+    // Rebinding moves the fields to the new unit's channel first: an edit that ended later, as the field lost the
+    // focus or was hidden, would name that channel with the text typed for the old one.
+    for (const PatchSide& side : m_patches) {
+        if (side.name->hasFocus())
+            setFocus();
+    }
+}
+
 void EFFECT::handle_in1Change(int value)
 {
     showPatch(m_patches[0], value);

@@ -91,6 +91,7 @@ void EFFECT::performUnitChange()
     effects->MAPI_effectIOType(&io, rawType(*memory, u));
     m_ioType->setText(io);
     showSlots(*effects, u);
+    endNameEdit();
     memory->MAPI_bindChannel(this, u);
     // The binding gives the name fields the unit's channel too, and an unchanged patch would not set them right.
     for (PatchSide& side : m_patches)

@@ -165,6 +165,29 @@ TEST_F(RackWindow, AnOutputSentToAFedChannelAsksAndMovesOnlyWithYes)
     EXPECT_EQ(user.texts.size(), 2);
 }
 
+TEST_F(RackWindow, ANameBeingTypedWhenTheUnitChangesNamesWhatTheFieldShowed)
+{
+    constexpr char kShortName[] = "kNameInputChannel/kNameShort";
+    constexpr int kUnit6Channel = 5;
+    auto& field = find<QLineEdit>(m_rack, "outputLName");
+    ASSERT_TRUE(waitUntil([&] { return get(kSelection) == 0 && field.isVisible() && field.text() == "fx1L"; }));
+    ASSERT_EQ(get("kBackupEffectDst/kEffectOut1", kUnit6Channel), 0) << "unit 6 sends its output nowhere";
+    const int unit6ChannelName = get(kShortName, kUnit6Channel);
+
+    QTest::mouseClick(&field, Qt::LeftButton);
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&field, "Vox");
+    // The desk selects another unit while the cursor is still in the field.
+    set(kSelection, 0, kUnit6Channel);
+    ASSERT_TRUE(waitUntil([&] { return get(kSelection) == kUnit6Channel && !field.isVisible(); }));
+    settle();
+    EXPECT_EQ(get(kShortName, kUnit6Channel), unit6ChannelName);
+
+    click(m_rack, "effect_no_1");
+    EXPECT_TRUE(waitUntil([&] { return field.isVisible() && field.text().trimmed() == "Vox"; }))
+        << qPrintable(field.text());
+}
+
 TEST_F(RackWindow, ALockedWindowKeepsAUnitOfItsOwnAlsoInAShow)
 {
     const QString path = m_folder.filePath("show.vx9t");
