@@ -91,8 +91,10 @@ void LibraryEntry::recall(const QVariant&)
         }
         before.push_back({kind, cells->selection(kind), std::move(std::get<LibraryCells::Records>(taken))});
     }
+    // Recall safe guards a channel or unit against scene recalls only: a library entry recalled by itself is
+    // recalled whole, and the entries that a scene links are spared as the scene is.
     for (const auto& [kind, entry] : recalled())
-        cells->give(kind, entry->cells, true);
+        cells->give(kind, entry->cells, m_kind == kSceneKind);
     if (!m_fileEntry)
         cells->markLast(m_kind, m_number);
     m_undo.reset();

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kSceneKind = 0;
 constexpr int kInputPatchKind = 1;
+constexpr int kInputEqKind = 5;
+constexpr int kGeqKind = 9;
 constexpr int kFirstMix = 64;
 constexpr int kFirstMatrix = 88;
 
@@ -168,6 +170,30 @@ TEST_F(LibraryStoreTest, ASceneRecallSparesWhatIsRecallSafeAndRecallsItsPatchLin
     ASSERT_EQ(recall(kSceneKind, 8), "");
     EXPECT_EQ(get("kInputFader/kFader", 3), 100);
     EXPECT_EQ(get("kInputEQ/kEQ1G", 3), 0);
+}
+
+TEST_F(LibraryStoreTest, ARecallFromAnotherLibraryTakesTheWholeEntryWhateverIsRecallSafe)
+{
+    const struct {
+        int kind;
+        const char* cell;
+        const char* safe;
+        const char* selection;
+        int target; ///< the channel or unit
+    } cases[] = {
+        {kInputEqKind, "kInputEQ/kEQ1G", "kSetupRecallSafeIn/kRecallSafeOn", "kKeySelectSelCh", 3},
+        {kGeqKind, "kGEQ/kGEQGain4", "kSetupRecallSafeGEQ/kRecallSafeOn", "kKeySelectGEQ", 2},
+    };
+    for (const auto& [kind, cell, safe, selection, target] : cases) {
+        SCOPED_TRACE(cell);
+        set((QByteArray("kBackupKeySelect/") + selection).constData(), 0, target);
+        set(cell, target, 30);
+        ASSERT_EQ(store(kind, 1), "");
+        set(cell, target, 0);
+        set(safe, target, 1);
+        ASSERT_EQ(recall(kind, 1), "");
+        EXPECT_EQ(get(cell, target), 30);
+    }
 }
 
 TEST_F(LibraryStoreTest, StoreAndRecallMarkTheLastEntryAndTheFirstChangeSetsTheEditFlag)
