@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -37,6 +38,26 @@ QString reasonOfFailure(QSaveFile& file)
     return file.error() != QFileDevice::NoError ? "\n\n" + file.errorString() : QString();
 }
 
+/// Not QFileDialog's static functions, whose dialog lives on the stack: a parent closed while it is open would delete
+/// it a second time.
+QString chooseFile(QWidget* parent, const QString& caption, const QString& start, const QString& filters,
+                   QString& chosenFilter, QFileDialog::AcceptMode mode)
+{
+    const QPointer dialog = new QFileDialog(parent, caption, start, filters);
+    dialog->setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptSave)
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    else
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return {};
+    const QString path = chosen ? dialog->selectedFiles().value(0) : QString();
+    chosenFilter = dialog->selectedNameFilter();
+    delete dialog.data();
+    return path;
+}
+
 QDataStream& inFileFormat(QDataStream& stream)
 {
     stream.setVersion(QDataStream::Qt_3_3);
@@ -49,24 +70,32 @@ HRESULT TDocuSaveLoad::DSL_save(QWidget* parent, int)
 {
     parent = dialogParent(parent);
     QString name = DSL_documentName();
+    const std::weak_ptr alive = lifetime();
     // A document goes back to the very file that it came from, whatever that is called.
-    if (m_saved)
-        return conclude(writeFile(parent, name, kNativeType), name, kNativeType);
+    if (m_saved) {
+        const HRESULT written = writeFile(parent, name, kNativeType);
+        return alive.expired() ? E_ABORT : conclude(written, name, kNativeType);
+    }
 
     QString filter;
     // The name may still change its extension, so the overwrite question is ours to ask.
-    name = QFileDialog::getSaveFileName(parent, tr("Choose a filename to save under"),
-                                        QDir(startFolder()).filePath(QFileInfo(name).fileName()), DSL_prompt(), &filter,
-                                        QFileDialog::DontConfirmOverwrite);
-    if (name.isEmpty())
+    name = chooseFile(parent, tr("Choose a filename to save under"),
+                      QDir(startFolder()).filePath(QFileInfo(name).fileName()), DSL_prompt(), filter,
+                      QFileDialog::AcceptSave);
+    if (name.isEmpty() || alive.expired())
         return E_ABORT;
     rememberFolder(name);
     const int typeIndex = DSL_appendExt(name, filter);
     if (QFile::exists(name) && !mayOverwrite(parent, name)) {
+        if (alive.expired())
+            return E_ABORT;
         reportError(parent, tr("Document \"%1\" not saved.").arg(name));
-        return conclude(E_FAIL, name, typeIndex);
+        return alive.expired() ? E_ABORT : conclude(E_FAIL, name, typeIndex);
     }
-    return conclude(writeFile(parent, name, typeIndex), name, typeIndex);
+    if (alive.expired())
+        return E_ABORT;
+    const HRESULT written = writeFile(parent, name, typeIndex);
+    return alive.expired() ? E_ABORT : conclude(written, name, typeIndex);
 }
 
 HRESULT TDocuSaveLoad::DSL_saveAs(QWidget* parent, int context)
@@ -88,15 +117,16 @@ HRESULT TDocuSaveLoad::DSL_load(QWidget* parent, int context)
 {
     parent = dialogParent(parent);
     const bool wasDirty = m_dirty;
-    if (const HRESULT result = DSL_discardCurrentDocument(parent, context); result != S_OK)
-        return result;
+    const std::weak_ptr alive = lifetime();
+    if (const HRESULT result = DSL_discardCurrentDocument(parent, context); result != S_OK || alive.expired())
+        return alive.expired() ? E_ABORT : result;
     // Changes that the user was ready to lose are still there until another document has taken their place.
     m_dirty = wasDirty && !m_saved;
 
     QString filter;
     QString path =
-        QFileDialog::getOpenFileName(parent, tr("Choose a document to load"), startFolder(), DSL_prompt(), &filter);
-    if (path.isEmpty())
+        chooseFile(parent, tr("Choose a document to load"), startFolder(), DSL_prompt(), filter, QFileDialog::AcceptOpen);
+    if (path.isEmpty() || alive.expired())
         return E_ABORT;
     const int typeIndex = DSL_appendExt(path, filter);
     return DSL_loadFile(parent, context, path, typeIndex);
@@ -106,18 +136,23 @@ HRESULT TDocuSaveLoad::DSL_loadFile(QWidget* parent, int context, const QString&
 {
     rememberFolder(path);
     QFile file(path);
-    if (const HRESULT result = DSL_okToLoad(parent, context, file); FAILED(result))
-        return result;
+    const std::weak_ptr alive = lifetime();
+    if (const HRESULT result = DSL_okToLoad(parent, context, file); FAILED(result) || alive.expired())
+        return alive.expired() ? E_ABORT : result;
     if (QDataStream probe(&file); DSL_loadTest(inFileFormat(probe), typeIndex) != S_OK) {
-        reportError(dialogParent(parent), tr("Different Kinds of Data!"));
-        return E_FAIL;
+        if (!alive.expired())
+            reportError(dialogParent(parent), tr("Different Kinds of Data!"));
+        return alive.expired() ? E_ABORT : E_FAIL;
     }
     file.seek(0);
 
     DSL_clearDocument(typeIndex);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (alive.expired())
+        return E_ABORT;
     QDataStream stream(&file);
-    return conclude(DSL_read(inFileFormat(stream), typeIndex), path, typeIndex);
+    const HRESULT read = DSL_read(inFileFormat(stream), typeIndex);
+    return alive.expired() ? E_ABORT : conclude(read, path, typeIndex);
 }
 
 HRESULT TDocuSaveLoad::DSL_loadTest(QDataStream&, int)
@@ -133,9 +168,13 @@ HRESULT TDocuSaveLoad::DSL_discardCurrentDocument(QWidget* parent, int context)
         return S_OK;
 
     parent = dialogParent(parent);
-    switch (runMessageBox(QMessageBox::Question, parent, caption(parent, tr("Save Changes...")),
-                          tr("Save changes to ") + DSL_documentName() + '?',
-                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+    const std::weak_ptr alive = lifetime();
+    const auto answer = runMessageBox(QMessageBox::Question, parent, caption(parent, tr("Save Changes...")),
+                                      tr("Save changes to ") + DSL_documentName() + '?',
+                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (alive.expired())
+        return E_ABORT;
+    switch (answer) {
     case QMessageBox::Yes:
         return DSL_save(parent, context);
     case QMessageBox::No:

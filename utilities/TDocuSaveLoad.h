@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 
 class QFile;
 class QWidget;
@@ -61,6 +62,9 @@ protected:
     HRESULT DSL_loadFile(QWidget* parent, int context, const QString& path, int typeIndex = 0);
 
     QString m_fileName;
+    /// Expires with the document. Its dialogs and questions run the event loop, in which the window that owns the
+    /// document may be closed; a caller that goes on afterwards tests this first.
+    std::weak_ptr<const void> lifetime() const { return m_life; }
 
 private:
     QString DSL_prompt() const;
@@ -83,6 +87,7 @@ private:
     QStringList m_descriptions;
     int m_untitledCounter = 1;
     QString m_lastFolder;
+    std::shared_ptr<const char> m_life = std::make_shared<const char>();
 };
 
 } // namespace NS_Utilities

@@ -266,14 +266,18 @@ void CLibTemplateFile::DSL_documentLoaded(const QString& path)
 
 void CLibTemplateFile::openFile()
 {
+    const std::weak_ptr alive = lifetime();
     DSL_load(m_list, 0);
-    shareState();
+    if (!alive.expired())
+        shareState();
 }
 
 HRESULT CLibTemplateFile::openFile(const QString& path)
 {
+    const std::weak_ptr alive = lifetime();
     const HRESULT result = DSL_loadFile(m_list, 0, path);
-    shareState();
+    if (!alive.expired())
+        shareState();
     return result;
 }
 
@@ -283,7 +287,11 @@ void CLibTemplateFile::save(HRESULT (TDocuSaveLoad::*how)(QWidget*, int))
         NS_Utilities::showError(m_list, tr("Message"), tr("There is currently no data to save"));
         return;
     }
-    if ((this->*how)(m_list, 0) >= 0)
+    const std::weak_ptr alive = lifetime();
+    const HRESULT result = (this->*how)(m_list, 0);
+    if (alive.expired())
+        return;
+    if (result >= 0)
         showFileName();
     shareState();
 }
@@ -300,8 +308,10 @@ void CLibTemplateFile::saveFileAs()
 
 bool CLibTemplateFile::closeFile(bool clear)
 {
+    const std::weak_ptr alive = lifetime();
     const bool closed = letGo(clear);
-    shareState();
+    if (!alive.expired())
+        shareState();
     return closed;
 }
 

@@ -374,6 +374,52 @@ TEST_F(LibraryWindowsTest, TwoListsOfAKindShareOneFileWhichTheLastToCloseEmpties
     EXPECT_FALSE(entry->property("lib_valid").toBool());
 }
 
+TEST_F(LibraryWindowsTest, AWindowClosedWhileItsFileDialogOrAQuestionOfItsFileIsOpenTakesTheFileWithIt)
+{
+    const QString foreign = m_folder.filePath("foreign.VX9");
+    const QString existing = m_folder.filePath("existing.VX9");
+    for (const QString& path : {foreign, existing}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a library");
+    }
+    confirm(PrefConfirmStore, false);
+    QPointer<QWidget> scene;
+    DialogAnswers answers;
+    // Later, so that a question that closing asks finds its answer.
+    const auto closeScene = [&](QDialog&) { QTimer::singleShot(0, [&] { services().CloseEditorWindow(scene); }); };
+    struct Case {
+        const char* what;
+        const char* button;
+        bool unsavedRows;
+        std::function<void()> answer;
+    };
+    const Case cases[] = {
+        {"the file dialog", "onoffFileOpen", false, [&] { answers.then(closeScene); }},
+        {"the refusal of a foreign file", "onoffFileOpen", false, [&] { answers.chooseFile(foreign).then(closeScene); }},
+        // Closing asks about the unsaved rows once more.
+        {"the question whether to overwrite", "onoffFileSaveAs", true,
+         [&] { answers.chooseFile(existing).then(closeScene).click(QMessageBox::No); }},
+        {"the question whether to save", "onoffFileClose", true,
+         [&] { answers.then(closeScene).click(QMessageBox::No); }},
+    };
+    for (const Case& each : cases) {
+        scene = open(AddOnIds::kLibTemplateAddOn, kSceneEditor, true);
+        ASSERT_TRUE(scene);
+        if (each.unsavedRows) {
+            click(*scene, find<CListWidge>(*scene, "cListFile"), 3);
+            press(*scene, "onoffStore");
+        }
+        each.answer();
+        press(*scene, each.button);
+        EXPECT_FALSE(scene) << each.what;
+        EXPECT_TRUE(editors().isEmpty()) << each.what;
+    }
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "not a library");
+}
+
 TEST_F(LibraryWindowsTest, CommandsOnTheFileListMakeItAskBeforeItClosesAndThoseOnInternalDataDoNot)
 {
     QWidget* scene = open(AddOnIds::kLibTemplateAddOn, kSceneEditor, true);
