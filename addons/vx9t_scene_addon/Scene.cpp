@@ -160,7 +160,9 @@ void Scene::handle_VerticalChange(int pairMode)
 
 void Scene::slotAboutToShow(int)
 {
-    if (!readyForClose(false))
+    // The editor's question may outlive this window.
+    const QPointer alive(this);
+    if (!readyForClose(false) && alive)
         m_tabs->cancelAboutToShow();
 }
 

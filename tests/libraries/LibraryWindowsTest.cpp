@@ -420,6 +420,27 @@ TEST_F(LibraryWindowsTest, AWindowClosedWhileItsFileDialogOrAQuestionOfItsFileIs
     EXPECT_EQ(file.readAll(), "not a library");
 }
 
+TEST_F(LibraryWindowsTest, TheSceneWindowClosedWhileItAsksBeforeAPageChangeGoesWithoutTurningThePage)
+{
+    QPointer<QWidget> sceneWindow = choose("Windows/Scene/Scene Memory");
+    ASSERT_TRUE(sceneWindow);
+    auto& scene = find(*sceneWindow, "PatchEditorWindow");
+    confirm(PrefConfirmStore, false);
+    click(scene, find<CListWidge>(scene, "cListFile"), 3);
+    press(scene, "onoffStore");
+
+    DialogAnswers answers;
+    // Closing asks about the unsaved rows once more.
+    answers.then([&](QDialog&) { QTimer::singleShot(0, [&] { services().CloseEditorWindow(sceneWindow); }); })
+        .click(QMessageBox::No);
+    // The tab turns on the press, and the release finds no bar.
+    auto* bar = find<CTKTabWidget>(*sceneWindow, "SceneTab").findChild<CTKTabBar*>();
+    ASSERT_TRUE(bar);
+    QTest::mousePress(bar, Qt::LeftButton, {}, bar->tabRect(kEventListPage).center());
+    EXPECT_FALSE(sceneWindow);
+    EXPECT_TRUE(editors().isEmpty());
+}
+
 TEST_F(LibraryWindowsTest, CommandsOnTheFileListMakeItAskBeforeItClosesAndThoseOnInternalDataDoNot)
 {
     QWidget* scene = open(AddOnIds::kLibTemplateAddOn, kSceneEditor, true);
