@@ -4,6 +4,7 @@
 #include "addons/common/SurroundBuses.h"
 #include "addons/common/SurroundSpeakers.h"
 #include "memapi/IMemAPI.h"
+#include "utilities/Threads.h"
 
 #include <span>
 
@@ -53,15 +54,16 @@ void MixerIEditorExtensions::connectToConsole()
     bindStripChannels(0, 1);
 }
 
+// Both run on the GUI thread only: the timer and the labels belong to it.
 void MixerIEditorExtensions::surrModeChanged()
 {
-    if (!m_relabelling.isActive())
+    if (NS_Utilities::mainThreadRunning() && !m_relabelling.isActive())
         m_relabelling.start(kRelabelDelayMs);
 }
 
 void MixerIEditorExtensions::handle_surrModeChanged()
 {
-    if (!memApi())
+    if (!memApi() || !NS_Utilities::mainThreadRunning())
         return;
     const auto read = [this](short element, int parameter, int channel) {
         return memApi()->MAPI_getValue(element, short(parameter), short(channel), 0, nullptr);

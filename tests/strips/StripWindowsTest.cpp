@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <thread>
+
 namespace {
 
 constexpr int kNominal = 823;
@@ -215,6 +217,22 @@ TEST_F(StripTest, ThePairModeRebindsBothInputWindows)
     set("kSetupPairMode/kPairMode", 0, 0);
     EXPECT_EQ(textOf(second, "labelSliderValue"), "0.00dB");
     EXPECT_EQ(channelOf(twentyFifth, "fadFader"), 24);
+}
+
+TEST_F(StripTest, TheMixWindowRelabelsItsBusesOnlyOnTheGuiThread)
+{
+    QWidget& mixes = strips("MIX");
+    auto& label = part<QLabel>(strip("MIX", 15), "VariFix");
+    label.setText("stale");
+    std::thread([&] {
+        for (const char* slot : {"surrModeChanged", "handle_surrModeChanged"})
+            QMetaObject::invokeMethod(&mixes, slot, Qt::DirectConnection);
+    }).join();
+    settle();
+    EXPECT_EQ(label.text(), "stale");
+
+    QMetaObject::invokeMethod(&mixes, "surrModeChanged");
+    EXPECT_TRUE(waitUntil([&] { return label.text() == "VARI"; }));
 }
 
 TEST_F(StripTest, SurroundBusesAreFixedInTheSendsAndNamedInTheMixWindow)
