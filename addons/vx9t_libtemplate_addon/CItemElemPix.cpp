@@ -1,6 +1,7 @@
 #include "addons/vx9t_libtemplate_addon/CItemElemPix.h"
 
 #include "addons/vx9t_libtemplate_addon/ListCellPixmapCache.h"
+#include "widgets/controls/list/CListWidge.h"
 
 namespace {
 
@@ -59,10 +60,17 @@ QPixmap CItemElemPix::pixmap(bool selected)
     return m_current;
 }
 
-bool CItemElemPix::edit(CListWidgeItem*, CListWidge*, QRect&, IMemAPI*, const QPoint&)
+void CItemElemPix::beginUndoStep(CListWidge* list)
+{
+    if (list)
+        list->goClearAllUndo(true);
+}
+
+bool CItemElemPix::edit(CListWidgeItem*, CListWidge* list, QRect&, IMemAPI*, const QPoint&)
 {
     if (!editable)
         return false;
+    beginUndoStep(list);
     writeState(false);
     state = nextState(int(images.size()));
     writeState(true);

@@ -32,6 +32,9 @@ protected:
     QStringList names() const { return propertyName.split(';'); }
     /// The next state, back to 0 after the last.
     int nextState(int count) const { return count > 0 && state + 1 < count ? state + 1 : 0; }
+    /// A double click switches the cell at once: as every other edit, it is the only change that undo then takes
+    /// back, in either list.
+    static void beginUndoStep(CListWidge* list);
 
     bool m_lastSelected = false;
     QPixmap m_current;

@@ -22,10 +22,11 @@ bool CItemElemPixGroup::stateImage(QPixmap& out, const QString&, bool selected)
     return true;
 }
 
-bool CItemElemPixGroup::edit(CListWidgeItem*, CListWidge*, QRect&, IMemAPI*, const QPoint&)
+bool CItemElemPixGroup::edit(CListWidgeItem*, CListWidge* list, QRect&, IMemAPI*, const QPoint&)
 {
     if (!editable)
         return false;
+    beginUndoStep(list);
     writeState(false);
     state = state + 1 > 1 ? 0 : state + 1;
     writeState(true);

@@ -10,8 +10,9 @@ void CItemElemPixNo::refreshState()
     readValue(state);
 }
 
-bool CItemElemPixNo::edit(CListWidgeItem*, CListWidge*, QRect&, IMemAPI*, const QPoint&)
+bool CItemElemPixNo::edit(CListWidgeItem*, CListWidge* list, QRect&, IMemAPI*, const QPoint&)
 {
+    beginUndoStep(list);
     state = nextState(int(images.size()));
     writeValue(state);
     return true;

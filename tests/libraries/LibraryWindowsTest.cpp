@@ -551,6 +551,41 @@ TEST_F(LibraryWindowsTest, TheStoreButtonStoresOneSceneAfterAnother)
     }
 }
 
+TEST_F(LibraryWindowsTest, UndoTakesBackTheLastCommandOrSwitchedCellAlone)
+{
+    QWidget* scene = open(AddOnIds::kLibTemplateAddOn, kSceneEditor, true);
+    ASSERT_TRUE(scene);
+    auto& internal = find<CListWidge>(*scene, "cListInternal");
+    confirm(PrefConfirmStore, false);
+    constexpr int kStored = 5;
+    constexpr int kChanged = 7;
+    click(*scene, internal, kChanged);
+    press(*scene, "onoffStore");
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"lib_protect", [&] { press(*scene, "onoffProtect"); }},
+        {"lib_tx_on", [&] { ListGestures::doubleClick(internal, row(internal, kChanged), kTx); }},
+        {"lib_gpi_0", [&] { ListGestures::doubleClick(internal, row(internal, kChanged), kGpi, kGpiWidth / 2); }},
+    };
+    for (const auto& [property, change] : changes) {
+        SCOPED_TRACE(property);
+        entry(0, kStored).setProperty("lib_clear", 1);
+        click(*scene, internal, kStored);
+        press(*scene, "onoffStore");
+        ASSERT_TRUE(row(internal, kStored).isValid());
+        const QVariant before = entry(0, kChanged).property(property);
+        click(*scene, internal, kChanged);
+        change();
+        settle();
+        ASSERT_NE(entry(0, kChanged).property(property), before);
+
+        press(*scene, "onoffUndo");
+        EXPECT_EQ(entry(0, kChanged).property(property), before);
+        EXPECT_TRUE(row(internal, kStored).isValid()) << "the store before it stays";
+        EXPECT_FALSE(find<COnOffButton>(*scene, "onoffUndo").isEnabled());
+    }
+}
+
 TEST_F(LibraryWindowsTest, AProtectedSceneShowsItsKeyAndRefusesStoreClearAndTitle)
 {
     QWidget* scene = open(AddOnIds::kLibTemplateAddOn, kSceneEditor, true);

@@ -174,6 +174,8 @@ void TListCommands::clearAll()
 
 void TListCommands::protect()
 {
+    // A row may keep its protection for undo, so that undo then takes back this command only, as after the others.
+    m_list.goClearAllUndo(true);
     const RowList rows = m_list.selectedRows();
     const bool release = std::ranges::any_of(rows, [](CListWidgeItem* row) { return row->isProtected(); });
     for (CListWidgeItem* row : rows) {
