@@ -252,6 +252,17 @@ void CLibTemplate::attachButtons(CListWidge& list, bool protectButton)
         list.setProtect(m_commandButtons[kProtect]);
 }
 
+QByteArray CLibTemplate::entriesOf(CListWidge& list)
+{
+    QByteArray entries;
+    for (CListWidgeItem* row : list.rows()) {
+        QByteArray entry;
+        if (row->getBuffer(entry))
+            entries += QByteArray::number(row->number()) + ':' + entry;
+    }
+    return entries;
+}
+
 void CLibTemplate::command(Command what)
 {
     // The commands ask and show progress, in which the window may go.
@@ -259,8 +270,10 @@ void CLibTemplate::command(Command what)
     if (m_internal->hasFocus()) {
         (m_internal->*what)();
     } else if (m_file->hasFocus()) {
+        const QByteArray before = entriesOf(*m_file);
         (m_file->*what)();
-        if (self)
+        // A command that the user refused leaves the file as it was; the FILE list recalls nothing.
+        if (self && entriesOf(*m_file) != before)
             m_libraryFile.markDirty();
     }
 }

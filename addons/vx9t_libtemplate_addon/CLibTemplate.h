@@ -57,8 +57,10 @@ private:
     QFrame* addSide(QSplitter* splitter, const char* name, const QString& caption, CListWidge*& list);
     void dressList(CListWidge& list, const QColor& selectedText);
     void attachButtons(CListWidge& list, bool protectButton);
-    /// On the list with the focus; a command on the FILE list changes the file.
+    /// On the list with the focus; a command carried out on the FILE list changes the file.
     void command(Command what);
+    /// The bytes of every entry that the rows hold, with their numbers.
+    static QByteArray entriesOf(CListWidge& list);
     void fileCommand(COnOffButton* button, void (CLibTemplateFile::*what)());
 
     CListWidge* m_file = nullptr;

@@ -486,6 +486,36 @@ TEST_F(LibraryWindowsTest, CommandsOnTheFileListMakeItAskBeforeItClosesAndThoseO
     EXPECT_FALSE(holdsThePage()) << "onoffUndo";
 }
 
+TEST_F(LibraryWindowsTest, ACommandRefusedOnTheFileListLeavesItClean)
+{
+    QWidget* scene = open(AddOnIds::kLibTemplateAddOn, kSceneEditor, true);
+    ASSERT_TRUE(scene);
+    auto& fileList = find<CListWidge>(*scene, "cListFile");
+    // A file with unsaved changes asks, and No leaves it clean; an unexpected question fails the test.
+    const auto holdsThePage = [&] {
+        bool ready = false;
+        QMetaObject::invokeMethod(scene, "K_READY_FOR_CLOSE", Q_RETURN_ARG(bool, ready), Q_ARG(int, 0));
+        return !ready;
+    };
+    confirm(PrefConfirmStore, false);
+    click(*scene, fileList, 3);
+    press(*scene, "onoffStore");
+    DialogAnswers answers;
+    answers.click(QMessageBox::No);
+    ASSERT_FALSE(holdsThePage());
+
+    confirm(PrefConfirmStore, true);
+    const std::pair<int, const char*> refused[] = {{4, "onoffStore"}, {3, "onoffClear"}};
+    for (const auto& [number, button] : refused) {
+        click(*scene, fileList, number);
+        answers.click(QMessageBox::No);
+        press(*scene, button);
+        EXPECT_FALSE(holdsThePage()) << button;
+    }
+    EXPECT_TRUE(row(fileList, 3).isValid());
+    EXPECT_FALSE(row(fileList, 4).isValid());
+}
+
 TEST_F(LibraryWindowsTest, QuittingAsksAboutUnsavedFileRowsAndCancelKeepsEveryWindow)
 {
     QWidget* scene = open(AddOnIds::kLibTemplateAddOn, kSceneEditor, true);
