@@ -112,6 +112,50 @@ TEST_F(SelectedChannelTest, WhatAKindLacksIsMarkedAbsentAndNoCardIsLeftEmpty)
     }
 }
 
+TEST_F(SelectedChannelTest, EachKindEnablesOnlyTheControlsThatItHas)
+{
+    const QStringList controls = QString("phaseOnOff faderVari faderFixed faderDirect faderDirectPopup insertGroup "
+                                         "faderToStereo faderLCR faderPre eqUpper eqLower")
+                                     .split(' ');
+    constexpr char kInputSide[] = "phaseOnOff faderVari faderFixed";
+    const std::pair<int, QString> kinds[] = {
+        {47, kInputSide + QString(" faderDirect faderDirectPopup insertGroup faderToStereo faderLCR")},
+        {48, kInputSide + QString(" faderDirect faderDirectPopup insertGroup faderToStereo faderLCR")},
+        {56, kInputSide + QString(" faderToStereo faderLCR")},
+        {66, "insertGroup faderToStereo faderLCR faderPre eqUpper eqLower"},
+        {95, "insertGroup"},
+        {99, "insertGroup eqUpper eqLower"},
+    };
+    for (const auto& [index, enabled] : kinds) {
+        SCOPED_TRACE(index);
+        select(index);
+        QStringList found = controls;
+        found.removeIf([&](const QString& name) { return !find(name).isEnabled(); });
+        EXPECT_EQ(found.join(' '), enabled);
+    }
+}
+
+TEST_F(SelectedChannelTest, TheReductionMetersAreLitOnlyWhileTheShownChannelsGateOrCompressorIsOn)
+{
+    set("kInputGate/kGateOn", 3, 1);
+    set("kInputComp/kCompOn", 3, 1);
+    set("kInputGate/kGateOn", 4, 0);
+    set("kInputComp/kCompOn", 4, 0);
+    set("kMixComp/kCompOn", 5, 1);
+    const std::tuple<int, bool, bool> cases[] = {{3, true, true}, {4, false, false}, {3, true, true},
+                                                 {kMix1 + 5, false, true}, {4, false, false}};
+    for (const auto& [index, gate, comp] : cases) {
+        SCOPED_TRACE(index);
+        select(index);
+        if (index < kMix1) {
+            EXPECT_EQ(find("gateGRMeter").isEnabled(), gate);
+        }
+        EXPECT_EQ(find("compGRMeter").isEnabled(), comp);
+    }
+    set("kInputGate/kGateOn", 4, 1);
+    EXPECT_TRUE(waitUntil([&] { return find("gateGRMeter").isEnabled(); }));
+}
+
 TEST_F(SelectedChannelTest, ListsFollowTheKindOfChannelAndThePairMode)
 {
     set("kInputInsert/kInsertLocation", 9, 2);

@@ -1,7 +1,10 @@
+#include "addons/common/strips/TStripRow.h"
 #include "interfaces/IPrefsQuery.h"
+#include "memapi/ValueTable.h"
 #include "tests/strips/StripTest.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
+#include "utilities/Images.h"
 #include "utilities/Theme.h"
 #include "widgets/controls/CCompositeAux.h"
 #include "widgets/controls/CFader.h"
@@ -226,4 +229,43 @@ TEST_F(StripControls, TheDcaLampsShowNominalAndTheSafeThatReportedLast)
     set("kSetupRecallSafeDCA/kRecallSafeOn", 2, 0);
     set("kSetupRecallSafeDCA/kRecallSafeOn", 2, 1);
     EXPECT_TRUE(isLit("RecallSafePixmap"));
+}
+
+TEST_F(StripControls, TheHeadAmpRowIsGreyedOnEachSideWhosePatchHasNoHeadAmp)
+{
+    struct Strip {
+        const char* caption;
+        std::vector<int> channels;
+        /// By the sides that have a head amp, the left one counting 1 and the right one 2.
+        std::vector<const char*> backgrounds;
+    };
+    const Strip strips[] = {
+        {"CH 1-24", {1}, {"vx9t_layr_bak_ch_hagain_disabled.png", "vx9t_layr_bak_ch_hagain.png"}},
+        {"ST IN",
+         {50, 51},
+         {"vx9t_stin_layr_bak_stin_hagain_disabled.png", "vx9t_stin_layr_bak_fxrtn_hagain_l.png",
+          "vx9t_stin_layr_bak_fxrtn_hagain_r.png", "vx9t_stin_layr_bak_stin_hagain.png"}},
+        {"FX RTN",
+         {58, 59},
+         {"vx9t_fxrtn_layr_bak_fxrtn_hagain_disabled.png", "vx9t_fxrtn_layr_bak_fxrtn_hagain_L.png",
+          "vx9t_fxrtn_layr_bak_fxrtn_hagain_R.png", "vx9t_fxrtn_layr_bak_fxrtn_hagain.png"}},
+    };
+    QStringList ports;
+    memory().MAPI_stringList(Table::InputPorts, &ports);
+    const int withHeadAmp = int(ports.indexOf("AD 5"));
+    const int without = int(ports.indexOf("FX1L"));
+    ASSERT_GT(withHeadAmp, 0);
+    ASSERT_GT(without, 0);
+
+    for (const Strip& cases : strips) {
+        // The row has no meta-object of its own.
+        const auto& row = static_cast<const TStripRow&>(part(strip(cases.caption, 2), "HA_Gain"));
+        for (size_t sides = 0; sides < cases.backgrounds.size(); ++sides) {
+            SCOPED_TRACE(std::string(cases.caption) + " " + std::to_string(sides));
+            for (size_t side = 0; side < cases.channels.size(); ++side)
+                set("kPatchInInput/kPatchIn", cases.channels[side], sides >> side & 1 ? withHeadAmp : without);
+            const QImage expected = NS_Utilities::loadPixmap(cases.backgrounds[sides]).toImage();
+            EXPECT_TRUE(waitUntil([&] { return row.background().toImage() == expected; }));
+        }
+    }
 }
