@@ -183,6 +183,39 @@ TEST_F(SurroundEditorTest, TheModeChangesOnlyAfterTheQuestionAndTheLayoutFollows
     }
 }
 
+TEST_F(SurroundEditorTest, EachModeEnablesItsControlsAndTheSendsOfItsPositions)
+{
+    // The lowest mode from which each control is enabled; %1 stands for the half.
+    const std::pair<const char*, int> kControls[] = {
+        {"surround_%1", 1},         {"%1_dial_div", 1},           {"%1_div_display", 1},  {"%1_dial_div_rear", 3},
+        {"%1_divr_display", 3},     {"%1_link_button", 3},        {"%1_dial_div_lfe", 2}, {"%1_lfe_display", 2},
+        {"%1_topleft_macro", 1},    {"%1_bottomcenter_macro", 1}, {"link_button", 1},     {"patt_link_button_8", 1},
+    };
+    // By mode, whether each position, tl to br, and then the LFE have a send.
+    constexpr const char* kSends[] = {"0000000", "1110100", "1111011", "1111111"};
+    for (int mode = 1; mode <= 3; ++mode)
+        setAssignment(mode, {0, 1, 2, 3, 4, 5, 6, 7});
+    set(kSelectedInput, 0, 2);
+    ASSERT_TRUE(showsPair("CH 3", "CH 4"));
+
+    for (int mode = 0; mode <= 3; ++mode) {
+        SCOPED_TRACE(mode);
+        set(kMode, 0, mode);
+        for (const QString side : {"left", "right"}) {
+            for (const auto& [pattern, lowest] : kControls) {
+                const QString name = QString(pattern).replace("%1", side);
+                EXPECT_EQ(find(name).isEnabled(), mode >= lowest) << qPrintable(name);
+            }
+            for (int position = 0; position < 7; ++position) {
+                const QString name = side + (position < 6 ? QString("_bus_") + kPositions[position] : "_lfe_button");
+                EXPECT_EQ(find(name).isEnabled(), kSends[mode][position] == '1') << qPrintable(name);
+            }
+        }
+        EXPECT_EQ(find("link_button").isVisible(), mode >= 1);
+        EXPECT_EQ(find("patt_link_display").isVisible(), mode >= 1);
+    }
+}
+
 TEST_F(SurroundEditorTest, SendSwitchesFollowTheBusAssignmentAndTheBusGroup)
 {
     set(kMode, 0, 2);
