@@ -169,3 +169,32 @@ TEST_F(StripFolding, ARestoreMayComeFromAnyThreadAndLeavesTheDcaWindowWhole)
     EXPECT_EQ(saved, layerBase::kAllLayers);
     EXPECT_EQ(dcas.height(), 263);
 }
+
+TEST_F(StripFolding, TheMenusTickTheShownRowsAndTheDcaWindowHasNone)
+{
+    strips("ST IN");
+    choose("View/Show +48V");
+    choose("View/Show MIX 9-12");
+    QStringList ticked;
+    for (const QAction* item : menuItem("View")->menu()->actions()) {
+        if (item->text().startsWith("Show ") && item->text() != "Show All")
+            ticked << (item->isChecked() ? "" : "-") + item->text().sliced(5);
+    }
+    EXPECT_EQ(ticked.join(','), "Source,-+48V,HA Gain,HPF,Phase,Insert,Direct Out,Gate,Comp,EQ,Delay,MIX 1-4,MIX 5-8,"
+                                "-MIX 9-12,MIX 13-16,MIX 17-20,MIX 21-24,Pan/Balance");
+
+    // No menu opens over the DCA strips, and the View menu has nothing to offer them.
+    QWidget& dcas = strips("DCA");
+    for (const QAction* item : menuItem("View")->menu()->actions())
+        EXPECT_TRUE(item->isSeparator() || !item->isEnabled()) << qPrintable(item->text());
+    bool opened = false;
+    QTimer::singleShot(0, &dcas, [&] {
+        opened = QApplication::activePopupWidget();
+        if (opened)
+            QApplication::activePopupWidget()->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, {}, dcas.mapToGlobal(QPoint()));
+    QApplication::sendEvent(&dcas, &event);
+    settle();
+    EXPECT_FALSE(opened);
+}
