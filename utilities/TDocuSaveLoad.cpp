@@ -124,8 +124,8 @@ HRESULT TDocuSaveLoad::DSL_load(QWidget* parent, int context)
     m_dirty = wasDirty && !m_saved;
 
     QString filter;
-    QString path =
-        chooseFile(parent, tr("Choose a document to load"), startFolder(), DSL_prompt(), filter, QFileDialog::AcceptOpen);
+    QString path = chooseFile(parent, tr("Choose a document to load"), startFolder(), DSL_prompt(), filter,
+                              QFileDialog::AcceptOpen);
     if (path.isEmpty() || alive.expired())
         return E_ABORT;
     const int typeIndex = DSL_appendExt(path, filter);

@@ -396,7 +396,8 @@ TEST_F(LibraryWindowsTest, AWindowClosedWhileItsFileDialogOrAQuestionOfItsFileIs
     };
     const Case cases[] = {
         {"the file dialog", "onoffFileOpen", false, [&] { answers.then(closeScene); }},
-        {"the refusal of a foreign file", "onoffFileOpen", false, [&] { answers.chooseFile(foreign).then(closeScene); }},
+        {"the refusal of a foreign file", "onoffFileOpen", false,
+         [&] { answers.chooseFile(foreign).then(closeScene); }},
         // Closing asks about the unsaved rows once more.
         {"the question whether to overwrite", "onoffFileSaveAs", true,
          [&] { answers.chooseFile(existing).then(closeScene).click(QMessageBox::No); }},

@@ -142,8 +142,8 @@ TEST_F(SelectedChannelTest, TheReductionMetersAreLitOnlyWhileTheShownChannelsGat
     set("kInputGate/kGateOn", 4, 0);
     set("kInputComp/kCompOn", 4, 0);
     set("kMixComp/kCompOn", 5, 1);
-    const std::tuple<int, bool, bool> cases[] = {{3, true, true}, {4, false, false}, {3, true, true},
-                                                 {kMix1 + 5, false, true}, {4, false, false}};
+    const std::tuple<int, bool, bool> cases[] = {
+        {3, true, true}, {4, false, false}, {3, true, true}, {kMix1 + 5, false, true}, {4, false, false}};
     for (const auto& [index, gate, comp] : cases) {
         SCOPED_TRACE(index);
         select(index);

@@ -187,9 +187,9 @@ TEST_F(SurroundEditorTest, EachModeEnablesItsControlsAndTheSendsOfItsPositions)
 {
     // The lowest mode from which each control is enabled; %1 stands for the half.
     const std::pair<const char*, int> kControls[] = {
-        {"surround_%1", 1},         {"%1_dial_div", 1},           {"%1_div_display", 1},  {"%1_dial_div_rear", 3},
-        {"%1_divr_display", 3},     {"%1_link_button", 3},        {"%1_dial_div_lfe", 2}, {"%1_lfe_display", 2},
-        {"%1_topleft_macro", 1},    {"%1_bottomcenter_macro", 1}, {"link_button", 1},     {"patt_link_button_8", 1},
+        {"surround_%1", 1},      {"%1_dial_div", 1},           {"%1_div_display", 1},  {"%1_dial_div_rear", 3},
+        {"%1_divr_display", 3},  {"%1_link_button", 3},        {"%1_dial_div_lfe", 2}, {"%1_lfe_display", 2},
+        {"%1_topleft_macro", 1}, {"%1_bottomcenter_macro", 1}, {"link_button", 1},     {"patt_link_button_8", 1},
     };
     // By mode, whether each position, tl to br, and then the LFE have a send.
     constexpr const char* kSends[] = {"0000000", "1110100", "1111011", "1111111"};
