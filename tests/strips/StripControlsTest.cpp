@@ -231,6 +231,17 @@ TEST_F(StripControls, TheDcaLampsShowNominalAndTheSafeThatReportedLast)
     EXPECT_TRUE(isLit("RecallSafePixmap"));
 }
 
+namespace {
+
+/// The row has no meta-object of its own, and its class lives inside the add-ons, whose type information the
+/// sanitizers' check of a downcast cannot reach.
+[[gnu::no_sanitize("vptr")]] const QPixmap& backgroundOf(const QWidget& row)
+{
+    return static_cast<const TStripRow&>(row).background();
+}
+
+} // namespace
+
 TEST_F(StripControls, TheHeadAmpRowIsGreyedOnEachSideWhosePatchHasNoHeadAmp)
 {
     struct Strip {
@@ -258,14 +269,13 @@ TEST_F(StripControls, TheHeadAmpRowIsGreyedOnEachSideWhosePatchHasNoHeadAmp)
     ASSERT_GT(without, 0);
 
     for (const Strip& cases : strips) {
-        // The row has no meta-object of its own.
-        const auto& row = static_cast<const TStripRow&>(part(strip(cases.caption, 2), "HA_Gain"));
+        const QWidget& row = part(strip(cases.caption, 2), "HA_Gain");
         for (size_t sides = 0; sides < cases.backgrounds.size(); ++sides) {
             SCOPED_TRACE(std::string(cases.caption) + " " + std::to_string(sides));
             for (size_t side = 0; side < cases.channels.size(); ++side)
                 set("kPatchInInput/kPatchIn", cases.channels[side], sides >> side & 1 ? withHeadAmp : without);
             const QImage expected = NS_Utilities::loadPixmap(cases.backgrounds[sides]).toImage();
-            EXPECT_TRUE(waitUntil([&] { return row.background().toImage() == expected; }));
+            EXPECT_TRUE(waitUntil([&] { return backgroundOf(row).toImage() == expected; }));
         }
     }
 }
