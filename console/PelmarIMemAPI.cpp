@@ -8,6 +8,7 @@
 #include "console/meters/LevelCode.h"
 #include "console/meters/MeterSignal.h"
 #include "interfaces/IPrefsQuery.h"
+#include "memapi/MemoryAccess.h"
 #include "platform/appserver/TMarshallEvent.h"
 #include "platform/com/ComPtr.h"
 #include "platform/transport/TMIDIProxyInOut.h"
@@ -213,7 +214,7 @@ void PelmarIMemAPI::changeOnlineBits(unsigned mask, unsigned bits)
         StdIMemAPI::MAPI_setOnline(bits);
     }
     const auto announce = [this] {
-        emit m_document.onlineChanged(MAPI_online() & kOnlineEditing);
+        emit m_document.onlineChanged(isOnline(*this));
         m_readings.restart();
         wakeTicker();
     };

@@ -28,8 +28,9 @@ public:
     void markDirty();
 
 signals:
-    /// Follows every change of the online word, with its bit for online editing.
-    void onlineChanged(bool editingOnline);
+    /// Follows every change of the online word: true while the editor edits online and the desk answers. A desk
+    /// that has gone takes the editor offline, as switching online editing off does.
+    void onlineChanged(bool online);
     void frequentServiceEvent();
     void libAttrChanged(int kind, int number, int attribute);
     /// The flag was down and an edit raised it. Whoever lowers it again, as a save does, knows it.

@@ -173,6 +173,7 @@ TEST_F(ConsoleDesk, ASilentDeskTakesTheEditorOffline)
     desk().setState(State::Unreachable);
     ASSERT_TRUE(waitUntil([&] { return !changes.isEmpty(); }));
     EXPECT_EQ(memory().MAPI_online(), kOnlineEditing);
+    EXPECT_FALSE(changes.last().at(0).toBool()) << "online editing without a desk is no online state";
 }
 
 TEST_F(ConsoleDesk, MalformedMessagesAreDroppedAtBothEnds)

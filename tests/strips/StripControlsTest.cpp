@@ -12,6 +12,7 @@
 #include "widgets/controls/CPopup.h"
 #include "widgets/controls/CPopupItem.h"
 #include "widgets/controls/CPopupLabel.h"
+#include "widgets/graphs/CThresholdMeter.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -278,4 +279,21 @@ TEST_F(StripControls, TheHeadAmpRowIsGreyedOnEachSideWhosePatchHasNoHeadAmp)
             EXPECT_TRUE(waitUntil([&] { return backgroundOf(row).toImage() == expected; }));
         }
     }
+}
+
+TEST_F(StripControls, AGateLampGoesDarkWhileTheDeskIsAwayAndLightsAgainWhenItIsBack)
+{
+    constexpr int kDark = 0;
+    constexpr int kOpen = 2;
+    const QString attachDesk = "Options/Attach Simulated Desk";
+    set("kInputGate/kGateOn", 0, 1);
+    const auto& lamp = part<CThresholdMeter>(strip("CH 1-24", 1), "gate_meter");
+    waitUntilOnline();
+    ASSERT_TRUE(waitUntil([&] { return lamp.currentImage() == kOpen; }));
+
+    choose(attachDesk);
+    EXPECT_TRUE(waitUntil([&] { return lamp.currentImage() == kDark; })) << "as when the editor goes offline";
+    choose(attachDesk);
+    waitUntilOnline();
+    EXPECT_TRUE(waitUntil([&] { return lamp.currentImage() == kOpen; }));
 }

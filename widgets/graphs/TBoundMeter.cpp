@@ -1,5 +1,7 @@
 #include "widgets/graphs/TBoundMeter.h"
 
+#include "memapi/MemoryAccess.h"
+
 namespace {
 
 constexpr int kBitsPerByte = 7;
@@ -30,8 +32,8 @@ void TBoundMeter::connectMemAPI()
     TBoundGraph::connectMemAPI();
     if (isConnected()) {
         m_subscription = address();
-        // The one bit that onlineChanged reports.
-        m_online = memAPI()->MAPI_online() & kOnlineEditing;
+        // As onlineChanged reports it.
+        m_online = ::isOnline(*memAPI());
         requestReadings(true);
     }
     resetMeter();
