@@ -131,6 +131,7 @@ private:
     QWidget* createWindow(int index) override;
 
     bool isOn(int preference) const;
+    bool isDeskPreferred() const;
     void set(int preference, bool on);
     void attachDesk(bool attach);
     void savePreferences();
@@ -235,8 +236,14 @@ QWidget* HostAddOn::createWindow(int index)
 
 bool HostAddOn::isOn(int preference) const
 {
-    return preference == PrefMidiInPort ? !m_preferences->GetMidiPortId(false).isNull()
-                                        : m_preferences->GetPreference(preference).toBool();
+    return preference == PrefMidiInPort ? isDeskPreferred() : m_preferences->GetPreference(preference).toBool();
+}
+
+/// Stored ports that are not the desk's, such as those of a device that has gone, leave the desk detached.
+bool HostAddOn::isDeskPreferred() const
+{
+    return m_preferences->GetMidiPortId(false) == QUuid(m_host->deskPort(false)) &&
+           m_preferences->GetMidiPortId(true) == QUuid(m_host->deskPort(true));
 }
 
 void HostAddOn::set(int preference, bool on)

@@ -1,8 +1,10 @@
 #include "interfaces/IMIDIPortAccessor.h"
+#include "interfaces/IPrefsQuery.h"
 #include "platform/com/TaskMemory.h"
 #include "platform/transport/TMIDIProxyInOut.h"
 #include "tests/editor/SampleEditorTest.h"
 #include "utilities/ComHelpers.h"
+#include "utilities/Settings.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -109,6 +111,23 @@ TEST_F(EditorMidi, TheDeskIsAttachedAtFirstAndStaysAsTheUserLeftIt)
     EXPECT_FALSE(menuItem(item)->isChecked() || session().site().ports().isAttached());
     choose(item);
     expectChangesToTravelBothWays(200);
+}
+
+TEST_F(EditorMidi, PortsOfAnotherDeviceLeaveTheDeskDetachedUntilOneChoice)
+{
+    const QString item = "Options/Attach Simulated Desk";
+    const auto status = [this] { return window().findChild<QLabel*>("status")->text(); };
+    {
+        QSettings stored = NS_Utilities::preferenceSettings();
+        stored.setValue(preferenceKey(PrefMidiInPort), portGuid(7).toString());
+        stored.setValue(preferenceKey(PrefMidiOutPort), portGuid(9).toString());
+    }
+    start();
+    EXPECT_FALSE(menuItem(item)->isChecked());
+    EXPECT_EQ(status(), "No desk attached");
+    choose(item);
+    EXPECT_TRUE(menuItem(item)->isChecked());
+    expectChangesToTravelBothWays(100);
 }
 
 TEST_F(EditorMidi, AttachingTheDeskAsksForItAtTheNextTick)
