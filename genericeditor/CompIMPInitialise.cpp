@@ -96,12 +96,16 @@ HRESULT CompIMPInitialise::start(IUnknown* hostObject)
         return result;
     m_memory = static_cast<IMemAPI*>(found);
 
-    createPortProxies(hostObject);
-    if (memory()->MAPI_ioProxy(0)) {
+    // Before the ports: the memory interface takes the MIDI channel of the console link from the preferences when
+    // a port is associated with it.
+    const bool withPorts = memory()->MAPI_proxiesNeeded() > 0;
+    if (withPorts) {
         QSettings settings = NS_Utilities::preferenceSettings();
         m_preferences->LoadPreferences(settings);
-        selectPreferredPorts();
     }
+    createPortProxies(hostObject);
+    if (withPorts && memory()->MAPI_ioProxy(0))
+        selectPreferredPorts();
     setDocumentDirty(false);
     initialiseAddOns(m_server.get());
     return S_OK;

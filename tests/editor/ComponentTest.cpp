@@ -1,5 +1,6 @@
 #include "genericeditor/Module.h"
 #include "interfaces/IPrefsQuery.h"
+#include "memapi/StdIMemAPI.h"
 #include "platform/com/Classes.h"
 #include "platform/com/IClassFactory.h"
 #include "platform/com/TaskMemory.h"
@@ -7,6 +8,7 @@
 #include "platform/system/Registry.h"
 #include "tests/editor/SampleEditorTest.h"
 #include "utilities/ComHelpers.h"
+#include "utilities/Settings.h"
 #include "utilities/Widgets.h"
 
 #include <QDateTime>
@@ -212,6 +214,14 @@ TEST_F(EditorComponent, KeepsTheWholeEntriesOfCutPreferences)
     EXPECT_FALSE(preferences.GetPreference(11).isValid());
     preferences.SelectPreferenceSet(false);
     EXPECT_EQ(preferences.GetPreference(PrefMidiChannel), 0);
+}
+
+TEST_F(EditorComponent, TheConsoleLinkTakesTheStoredMidiChannelFromTheFirstStart)
+{
+    constexpr int kStoredChannel = 3;
+    NS_Utilities::preferenceSettings().setValue(preferenceKey(PrefMidiChannel), kStoredChannel);
+    start();
+    EXPECT_EQ(int(dynamic_cast<StdIMemAPI&>(memory()).midiCommunicationChannel()), kStoredChannel);
 }
 
 TEST_F(EditorComponent, OffersItsServicesToTheHost)
