@@ -72,7 +72,7 @@ TEST_F(FadeTimeTest, SetAllAndClearAllSwitchOneSideAsOneUndoStep)
     EXPECT_EQ(get(kMixFade, 4), 1);
 }
 
-TEST_F(FadeTimeTest, SlidersShowAndTakeSecondsWhole)
+TEST_F(FadeTimeTest, SlidersShowTakeAndPageSecondsWhole)
 {
     auto& slider = find<CTextSlider>("fxrtn_Edit4");
     const auto shows = [&](const QString& text) {
@@ -88,6 +88,15 @@ TEST_F(FadeTimeTest, SlidersShowAndTakeSecondsWhole)
     EXPECT_TRUE(shows("12.5"));
     set("kInputFadeTime/kFadeTime", 0x3E, 600);
     EXPECT_TRUE(shows("60.0"));
+
+    // A page is the slider's page step of ten tenths, as the text counts them.
+    const std::pair<Qt::Key, const char*> pages[] = {
+        {Qt::Key_PageDown, "59.0"}, {Qt::Key_PageDown, "58.0"}, {Qt::Key_PageUp, "59.0"}};
+    for (const auto& [key, text] : pages) {
+        QTest::keyClick(&slider, key);
+        settle();
+        EXPECT_TRUE(shows(text)) << qPrintable(slider.valueText());
+    }
 }
 
 TEST_F(FadeTimeTest, ThePanModeSwitchesChooseOneMode)

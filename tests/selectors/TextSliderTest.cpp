@@ -100,6 +100,7 @@ TEST_F(TextSliderTest, ClicksKeysAndTheWheelStep)
     CTextSlider& slider = addBound(kDelay);
     slider.setClickStepping(true);
     slider.setPageStep(1);
+    slider.setRangeDiv(0); // counts samples
     open();
 
     // At 48 kHz, 1000 samples are 20.83 ms; a page goes to 20.9 or 20.7.
@@ -121,6 +122,30 @@ TEST_F(TextSliderTest, ClicksKeysAndTheWheelStep)
     for (const auto& [y, tipRow] : {std::pair{3, 3}, {13, 12}}) {
         moveMouse(slider, {5, y}, Qt::NoButton);
         EXPECT_EQ(slider.cursor().pixmap().toImage().pixelColor(7, tipRow), Qt::black);
+    }
+}
+
+TEST_F(TextSliderTest, WhereTheValueCountsNoSamplesAPageIsThePageStep)
+{
+    CTextSlider& delay = addBound(kDelay);
+    delay.setRangeDiv(100);
+    CTextSlider& frequency = addBound(kFrequency);
+    frequency.setTableId(Table::Frequency);
+    frequency.setUseTableId(true);
+    open();
+
+    const struct {
+        CTextSlider& slider;
+        const char* parameter;
+        int value;
+    } cases[] = {{delay, kDelay, 50000}, {delay, kDelay, 0}, {frequency, kFrequency, 28}, {frequency, kFrequency, 63}};
+    for (const auto& [slider, parameter, value] : cases) {
+        slider.setValue(value);
+        QTest::keyClick(&slider, Qt::Key_PageUp);
+        const int up = std::min(value + slider.pageStep(), slider.maxValue());
+        EXPECT_EQ(get(parameter), up) << parameter << ' ' << value;
+        QTest::keyClick(&slider, Qt::Key_PageDown);
+        EXPECT_EQ(get(parameter), up - slider.pageStep()) << parameter << ' ' << value;
     }
 }
 

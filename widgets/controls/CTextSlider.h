@@ -85,7 +85,7 @@ public slots:
     virtual void setValue(int value) { TRangeControl::setValue(value); }
     void addLine() { TRangeControl::addLine(); }
     void subtractLine() { TRangeControl::subtractLine(); }
-    // With a memory, the value counts samples and a page step counts tenths of a millisecond.
+    // Where the value counts samples, a page step counts tenths of a millisecond; elsewhere it counts values.
     void addPage() { stepPage(pageStep()); }
     void subtractPage() { stepPage(-pageStep()); }
     /// Takes a number in the unit of the text.
@@ -136,6 +136,8 @@ private:
     };
 
     void refreshText();
+    /// Whether the value is a number of samples, which the text shows on the sampling rate's scale.
+    bool countsSamples() const;
     void stepPage(int step);
     int draggedValue(const Drag& drag, int y) const;
     void showArrow(bool up);
