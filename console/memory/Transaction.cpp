@@ -2,6 +2,7 @@
 
 #include "console/document/ConsoleDocument.h"
 #include "console/memory/PatchRules.h"
+#include "console/texts/EffectTexts.h"
 #include "memapi/MemAPITask.h"
 
 namespace Console {
@@ -37,6 +38,8 @@ void Transaction::set(Cell cell, int value)
         set(dependent, values()[dependent]);
         announce(dependent);
     }
+    if (const std::optional<Cell> follower = effectTextFollowing(values(), cell))
+        announce(*follower);
     refreshEffectViews(*this, cell, previous);
 }
 

@@ -87,6 +87,16 @@ QString effectText(const CellValues& values, int tableId, Cell cell, int value)
     return settingText(scale, stored + offset);
 }
 
+std::optional<Cell> effectTextFollowing(const CellValues& values, Cell changed)
+{
+    if (changed.element != Elements::kEffect || changed.parameter != kRoomSize)
+        return std::nullopt;
+    const int code = effectCode(values[changed.withParameter(Effect::kType)]);
+    if (effectType(code).setting(0).scale != EffectScale::ReverbTime)
+        return std::nullopt;
+    return changed.withParameter(Effect::kFirstSetting);
+}
+
 QString effectTitle(const CellValues& values, int unit)
 {
     std::array<char, Effect::kTitleWords * kCharactersPerWord> title;

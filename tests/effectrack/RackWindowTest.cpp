@@ -93,6 +93,34 @@ TEST_F(RackWindow, FollowsTheSelectedUnitAndShowsTheLayoutOfItsType)
     EXPECT_TRUE(menuItem("Windows/Effect Editor/5 - EFFECT 36"));
 }
 
+TEST_F(RackWindow, TheReverbTimeOfARoomFollowsItsSize)
+{
+    constexpr short kRoomUnit = 1;
+    constexpr char kReverbTime[] = "kEffect/kEffectParam1";
+    constexpr char kRoomSize[] = "kEffect/kEffectParam6";
+    click(m_rack, "effect_no_2");
+    ASSERT_TRUE(waitUntil([&] { return text("parm_name_1") == "REV TIME"; }));
+    // What the console makes of the time at the present size.
+    const auto reverbTime = [&] {
+        const IMemAPI::TSingleBaseAddress cell = cellOf(memory(), kReverbTime, kRoomUnit);
+        QString shown;
+        memory().MAPI_valueToText(cell.channel, 0, &shown, nullptr, get(kReverbTime, kRoomUnit), 0, cell.element,
+                                  cell.parameter);
+        return shown;
+    };
+
+    // By the console, then by the knob, several times over: each size gives the time another text.
+    auto& sizeKnob = find(m_rack, "dial_group_6");
+    for (const int size : {0, 31, 5}) {
+        set(kRoomSize, kRoomUnit, size);
+        EXPECT_TRUE(waitUntil([&] { return text("parm_disp_1") == reverbTime(); }))
+            << size << ": " << qPrintable(text("parm_disp_1")) << " for " << qPrintable(reverbTime());
+        QTest::keyClick(&sizeKnob, Qt::Key_PageUp);
+        EXPECT_TRUE(waitUntil([&] { return text("parm_disp_1") == reverbTime(); }))
+            << "turned from " << size << ": " << qPrintable(text("parm_disp_1"));
+    }
+}
+
 TEST_F(RackWindow, PatchNamesShowWhatIsPatchedInTheColourOfItsKind)
 {
     struct Case {
