@@ -38,6 +38,8 @@ public slots:
     virtual void setInsertSelection(int value);
     virtual void setInsertNameSelection(int value);
     virtual void doSetInsertSelection();
+    /// The pair mode numbers the channels of the insert points anew.
+    void relabelInsertPoints(int);
     virtual void doEQFlatDialog();
     virtual void selectUnit(int unit);
     virtual void performUnitChange();

@@ -1,5 +1,6 @@
 // The insert of the unit: where it lies, the name of that channel, and the question before it moves.
 #include "addons/common/CSearchablePopup.h"
+#include "addons/common/FollowCell.h"
 #include "addons/common/PatchConfirmations.h"
 #include "addons/common/PatchNames.h"
 #include "addons/common/units/TCoalescedCall.h"
@@ -76,6 +77,7 @@ void GEQ::connectInsert()
     m_insertSource->setMemAPI(&memory);
     m_insertSource->setValueSource(unitSelection());
     insert->setUserConfirmAction(new NSPatchCommon::GEQPatchIConfirmUserAction(&memory, this, m_insertSource));
+    followCell(this, memory, "00kSetupPairMode/kPairMode", 0, &GEQ::relabelInsertPoints);
 }
 
 void GEQ::setInsertSelectionByUI(int value)
@@ -113,6 +115,14 @@ void GEQ::setInsertNameSelection(int value)
 {
     if (m_insertNameObserver && memAPI())
         PatchNames::showName(*memAPI(), *m_insertNameObserver, *insertName, PatchNames::kInsertPoints, value);
+}
+
+void GEQ::relabelInsertPoints(int)
+{
+    // The list is built once: without a rebuild its face went on naming the point by the old numbering. The rebuilt
+    // list shows the same point, which is no pick to write.
+    const QScopedValueRollback following(m_followingConsole, true);
+    insert->forceDynamicListRecreation();
 }
 
 void GEQ::doSetInsertSelection()

@@ -1,5 +1,6 @@
 #include "interfaces/IPrefsQuery.h"
 #include "memapi/MemoryAccess.h"
+#include "memapi/ValueTable.h"
 #include "tests/geq/GEQTest.h"
 #include "widgets/controls/CNameEditor.h"
 
@@ -58,6 +59,24 @@ TEST_F(GEQInsertTest, AnInputOrAnOutputIsWrittenToItsOwnHalfAndNamed)
     pick("insert", 0);
     EXPECT_EQ(patches(), std::pair(0, 0));
     EXPECT_TRUE(waitUntil([&] { return !name().isVisible(); }));
+}
+
+TEST_F(GEQInsertTest, TheInsertPointIsNumberedByThePairModeAndStaysWhereItIs)
+{
+    constexpr int kPoint = 30;
+    auto& popup = find<CPopup>("insert");
+    pick("insert", kPoint);
+    memory().MAPI_prefs()->SetPreference(PrefConfirmPatchChange, 1);
+    DialogAnswers user;
+    for (const int pairMode : {1, 0}) {
+        set("kSetupPairMode/kPairMode", 0, pairMode);
+        QString shown;
+        memory().MAPI_valueToText(kUnit, Table::GeqSources, &shown, nullptr, kPoint, 0, 0, 0);
+        EXPECT_TRUE(waitUntil([&] { return popup.text() == shown; }))
+            << pairMode << ": " << qPrintable(popup.text()) << " for " << qPrintable(shown);
+        EXPECT_EQ(patches(), std::pair(kPoint, 0));
+    }
+    EXPECT_TRUE(user.texts.isEmpty()) << "nothing moved, so nothing was asked";
 }
 
 TEST_F(GEQInsertTest, ABurstOfPatchChangesMovesThePopupOnce)
