@@ -150,8 +150,8 @@ void CTextSlider::stepPage(int step)
     // A time in tenths of a second or a frequency from a table is no number of samples: paged as one, it jumped by an
     // amount that hung on the sampling rate, and a page down did not undo a page up.
     const int64_t present = value();
-    setValue(bound(countsSamples() ? steppedSamples(present, step, memAPI()->MAPI_sampleRate(nullptr))
-                                   : present + step));
+    setValue(
+        bound(countsSamples() ? steppedSamples(present, step, memAPI()->MAPI_sampleRate(nullptr)) : present + step));
 }
 
 void CTextSlider::repaintScreenPrimitive(QPainter& painter)
