@@ -32,6 +32,22 @@ std::vector<CLibTemplateFile*>& libraryFiles()
     return files;
 }
 
+/// The name and flags of a file whose last window went without closing it, as the scene window goes from another
+/// page: the console keeps its rows, and the next window of the kind shows them under their name again.
+struct LeftFile {
+    const IMemAPI* memory;
+    int kind;
+    QString name;
+    bool dirty;
+    bool saved;
+};
+
+std::vector<LeftFile>& leftFiles()
+{
+    static std::vector<LeftFile> files;
+    return files;
+}
+
 } // namespace
 
 CLibTemplateFile::CLibTemplateFile()
@@ -42,7 +58,32 @@ CLibTemplateFile::CLibTemplateFile()
 
 CLibTemplateFile::~CLibTemplateFile()
 {
+    if (m_memory && siblings().empty() && (!m_fileName.isEmpty() || DSL_documentDirty())) {
+        forgetLeftFile(m_memory, m_kind);
+        leftFiles().push_back({m_memory, m_kind, m_fileName, DSL_documentDirty(), DSL_documentSaved()});
+    }
     std::erase(libraryFiles(), this);
+}
+
+void CLibTemplateFile::forgetLeftFile(const IMemAPI* memory, int kind)
+{
+    std::erase_if(leftFiles(), [&](const LeftFile& left) { return left.memory == memory && left.kind == kind; });
+}
+
+void CLibTemplateFile::takeLeftFile()
+{
+    const auto left = std::ranges::find_if(
+        leftFiles(), [&](const LeftFile& file) { return file.memory == m_memory && file.kind == m_kind; });
+    if (left == leftFiles().end())
+        return;
+    // Rows that went meanwhile, with a show, leave nothing to name.
+    if (hasData()) {
+        m_fileName = left->name;
+        DSL_setDocumentDirty(left->dirty);
+        DSL_setDocumentSaved(left->saved);
+        showFileName();
+    }
+    leftFiles().erase(left);
 }
 
 std::vector<CLibTemplateFile*> CLibTemplateFile::siblings() const
@@ -124,9 +165,11 @@ void CLibTemplateFile::fillFileList(int kind)
     // The file keeps the entries from first + firstInFile on, where 0 counts as 1.
     rows.first += std::max(rows.firstInFile, 1);
     LibraryListFiller::fillRows(*m_list, m_memory, kind, rows, this);
-    // The rows are those of the file that another window of the kind holds.
+    // The rows are those of the file that another window of the kind holds, or that the last one left.
     if (const std::vector others = siblings(); !others.empty())
         takeStateOf(*others.front());
+    else
+        takeLeftFile();
 }
 
 void CLibTemplateFile::showFileName()

@@ -64,6 +64,9 @@ private:
     /// Gives the other windows of the kind this file's name and flags.
     void shareState();
     void takeStateOf(const CLibTemplateFile& other);
+    /// Takes the name and flags of the file that the kind's last window left behind.
+    void takeLeftFile();
+    static void forgetLeftFile(const IMemAPI* memory, int kind);
 
     QPointer<CListWidge> m_list;
     IMemAPI* m_memory = nullptr;

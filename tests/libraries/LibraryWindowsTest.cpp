@@ -374,6 +374,36 @@ TEST_F(LibraryWindowsTest, TwoListsOfAKindShareOneFileWhichTheLastToCloseEmpties
     EXPECT_FALSE(entry->property("lib_valid").toBool());
 }
 
+TEST_F(LibraryWindowsTest, TheSceneWindowClosedOnAnotherPageKeepsItsFileForTheNextWindow)
+{
+    QPointer<QWidget> sceneWindow = choose("Windows/Scene/Scene Memory");
+    ASSERT_TRUE(sceneWindow);
+    auto* scene = &find(*sceneWindow, "PatchEditorWindow");
+    confirm(PrefConfirmStore, false);
+    click(*scene, find<CListWidge>(*scene, "cListFile"), 3);
+    press(*scene, "onoffStore");
+    const QString path = m_folder.filePath("kept.VX9");
+    DialogAnswers answers;
+    answers.chooseFile(path);
+    press(*scene, "onoffFileSaveAs");
+
+    // The console keeps the rows: they come back under their name, and closing the page empties them as ever.
+    showPage(*sceneWindow, kEventListPage);
+    services().CloseEditorWindow(sceneWindow);
+    ASSERT_FALSE(sceneWindow);
+    sceneWindow = choose("Windows/Scene/Scene Memory");
+    ASSERT_TRUE(sceneWindow);
+    scene = &find(*sceneWindow, "PatchEditorWindow");
+    auto& rows = find<CListWidge>(*scene, "cListFile");
+    EXPECT_TRUE(row(rows, 3).isValid());
+    EXPECT_EQ(find<CLabelDisplay>(*scene, "lblDisplay").text(), "kept.VX9");
+    services().CloseEditorWindow(sceneWindow);
+    EXPECT_TRUE(answers.texts.isEmpty()) << "the file is saved";
+    QObject* entry = nullptr;
+    ASSERT_EQ(memory().MAPI_libraryObject(0, 3, &entry, nullptr, true, 0), S_OK);
+    EXPECT_FALSE(entry->property("lib_valid").toBool());
+}
+
 TEST_F(LibraryWindowsTest, AWindowClosedWhileItsFileDialogOrAQuestionOfItsFileIsOpenTakesTheFileWithIt)
 {
     const QString foreign = m_folder.filePath("foreign.VX9");
