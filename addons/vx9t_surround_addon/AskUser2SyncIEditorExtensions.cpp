@@ -120,6 +120,10 @@ HRESULT AskUser2SyncIEditorExtensions::Execute()
     processPendingEvents();
     if (!alive)
         return S_OK;
+    // A transfer that ended before its progress window showed itself needs it no more: Qt would still bring it up
+    // once its minimum duration had passed, over the message below and blocked by it.
+    if (m_progressWindow && !m_progressWindow->isVisible())
+        m_progressWindow->reset();
 
     HRESULT result = m_progress->result();
     if (result == 0)

@@ -198,6 +198,25 @@ TEST_F(SynchronizeTest, FailuresSayWhy)
     expectMessage("Please ensure that your cables are connected.", "error code:0x48f");
 }
 
+TEST_F(SynchronizeTest, AQuickFailureKeepsTheProgressWindowFromComingUpOverItsMessage)
+{
+    choose(kAttachDesk);
+    ASSERT_TRUE(waitUntil([this] { return !(memory().MAPI_online() & kConsoleReachable); }));
+    QWidget* sync = choose("Windows/Sync");
+    ASSERT_TRUE(sync);
+    // A progress window that is still to show itself has a timer running for it.
+    bool progressToCome = true;
+    m_user.then(synchronize("pc2console_item")).then([&](QDialog& box) {
+        const QProgressDialog* progress = progressWindow();
+        progressToCome = progress && !progress->isVisible() &&
+                         std::ranges::any_of(progress->findChildren<QTimer*>(), &QTimer::isActive);
+        QTest::mouseClick(static_cast<QMessageBox&>(box).button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    press(*sync, "resync_button");
+    settle();
+    EXPECT_FALSE(progressToCome);
+}
+
 TEST_F(SynchronizeTest, AShowLoadedDuringTheTransferTakesTheDialogAwayUntouched)
 {
     const QString show = m_folder.filePath("show.vx9t");
