@@ -31,9 +31,10 @@ bool ShowFile::isModifiedWhenChecked() const
     return m_writeUnconfirmed || m_editor.isDirty() || m_layout.changedWhenChecked();
 }
 
-QString ShowFile::displayName()
+QString ShowFile::displayName() const
 {
-    return QFileInfo(DSL_documentName()).fileName();
+    // The title is shown before a show given at the start is opened, which must not use up "Untitled 1".
+    return QFileInfo(DSL_shownName()).fileName();
 }
 
 void ShowFile::setFlags()

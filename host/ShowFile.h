@@ -28,7 +28,7 @@ public:
     /// For the modified mark: the windows count as they were at the last checkLayout().
     bool isModifiedWhenChecked() const;
     void checkLayout() { m_layout.check(); }
-    QString displayName();
+    QString displayName() const;
 
 private:
     QString DSL_documentTitle() override { return displayName(); }

@@ -216,6 +216,11 @@ QString TDocuSaveLoad::DSL_documentName()
     return m_fileName;
 }
 
+QString TDocuSaveLoad::DSL_shownName() const
+{
+    return m_fileName.isEmpty() ? tr("Untitled %1").arg(m_untitledCounter) : m_fileName;
+}
+
 QString TDocuSaveLoad::DSL_prompt() const
 {
     QStringList entries;

@@ -56,6 +56,8 @@ protected:
     void DSL_replaceExtension(int index, const QString& extension);
     /// The file name; a document without one is given the next untitled name.
     QString DSL_documentName();
+    /// The name that DSL_documentName gives, without giving it: a title may show it before anything asks for it.
+    QString DSL_shownName() const;
     /// Offers to save unsaved changes. S_OK when the document may go.
     HRESULT DSL_discardCurrentDocument(QWidget* parent, int context);
     /// What DSL_load does once it has a file name. A file that is refused leaves the document untouched.

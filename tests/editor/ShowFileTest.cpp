@@ -240,6 +240,15 @@ TEST_F(ShowFiles, ADamagedFileIsReportedAndChangesNothing)
     expectNothingLost();
 }
 
+TEST_F(ShowFiles, TheFirstNewShowAfterAShowOpenedAtTheStartIsUntitled1)
+{
+    startWithUnsavedChange();
+    quit();
+    start(m_path);
+    press(Qt::CTRL | Qt::Key_N);
+    EXPECT_EQ(title(), "Untitled 1 - VX9T Editor");
+}
+
 TEST_F(ShowFiles, AMissingOrDamagedArgumentGivesANewShowThatIsNotSavedOverIt)
 {
     for (const bool exists : {false, true}) {
