@@ -3,6 +3,8 @@
 #include "console/model/EffectTypes.h"
 #include "console/model/Ports.h"
 
+#include <QMutex>
+
 #include <map>
 
 namespace Console {
@@ -113,6 +115,16 @@ QString labelInRun(const Run& run, int position, InputNumbering numbering)
     return run.prefix + run.label(index);
 }
 
+QStringList builtLabels(int tableId, InputNumbering numbering)
+{
+    QStringList labels;
+    for (const Run& run : kLists.at(tableId)) {
+        for (int position = 0; position < run.count; ++position)
+            labels.append(labelInRun(run, position, numbering));
+    }
+    return labels;
+}
+
 } // namespace
 
 bool isLabelList(int tableId)
@@ -132,12 +144,14 @@ QString listLabel(int tableId, int value, InputNumbering numbering)
 
 QStringList listLabels(int tableId, InputNumbering numbering)
 {
-    QStringList labels;
-    for (const Run& run : kLists.at(tableId)) {
-        for (int position = 0; position < run.count; ++position)
-            labels.append(labelInRun(run, position, numbering));
-    }
-    return labels;
+    // Every popup of a list asks for it, and a window may hold hundreds: built once, their copies share it.
+    static QMutex mutex;
+    static std::map<std::pair<int, InputNumbering>, QStringList> built;
+    const QMutexLocker locker(&mutex);
+    const auto [place, isNew] = built.try_emplace({tableId, numbering});
+    if (isNew)
+        place->second = builtLabels(tableId, numbering);
+    return place->second;
 }
 
 } // namespace Console

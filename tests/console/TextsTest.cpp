@@ -121,6 +121,18 @@ TEST_F(ConsoleTexts, ListsAreCompleteAndFollowThePairMode)
     EXPECT_EQ(list(Table::GeqSources).filter(QRegularExpression("^INS ")).size(), 95);
 }
 
+/// A window holds hundreds of popups of the same few lists, which must not each hold texts of their own.
+TEST_F(ConsoleTexts, EveryPopupOfAListSharesItsTextsUntilThePairModeRenumbersThem)
+{
+    const QStringList consecutive = list(Table::OutputSources);
+    EXPECT_TRUE(list(Table::OutputSources).isSharedWith(consecutive));
+    set("kSetupPairMode", 0, 1);
+    const QStringList interleaved = list(Table::OutputSources);
+    EXPECT_FALSE(interleaved.isSharedWith(consecutive));
+    EXPECT_NE(interleaved, consecutive);
+    EXPECT_TRUE(list(Table::OutputSources).isSharedWith(interleaved));
+}
+
 TEST_F(ConsoleTexts, EffectTextsGoByTheUnitsType)
 {
     const struct {
