@@ -3,6 +3,7 @@
 #include "console/addresses/GuardedProxy.h"
 #include "console/addresses/NamedAddress.h"
 #include "memapi/CSimpleNotifier.h"
+#include "memapi/ObserverDispatch.h"
 
 namespace Console {
 namespace {
@@ -54,6 +55,7 @@ void bindProxy(IMemAPI& memory, TMemProxy& proxy, int channel)
 
 void bindTree(IMemAPI& memory, QObject& root, int channel)
 {
+    const TObserverEventBatch firstValues(memory);
     std::vector<Guarded> proxies;
     collect(root, proxies);
     for (const Guarded& proxy : proxies)

@@ -7,9 +7,14 @@
 #include "tests/support/ConsoleTest.h"
 #include "tests/support/Preferences.h"
 
+#include <gmock/gmock.h>
+
+#include <map>
 #include <thread>
 
 namespace {
+
+using testing::IsEmpty;
 
 constexpr char kFader[] = "kInputFader/kFader";
 
@@ -43,6 +48,28 @@ TEST_F(DispatchTest, ABurstFromAnotherThreadQueuesOneEventAndShowsTheLastValue)
     EXPECT_EQ(TMarshallEvent::outstanding() - queuedBefore, 1);
     settle();
     EXPECT_EQ(shown, std::vector{1000});
+}
+
+TEST_F(DispatchTest, BindingATreeQueuesOneEventThatGivesEachProxyItsFirstValueInTurn)
+{
+    QObject tree;
+    std::map<int, CSimpleNotifier*> notifiers;
+    std::vector<int> shown;
+    for (const int channel : {2, 0, 1, 3}) {
+        set(kFader, channel, 100 + channel);
+        auto* notifier = notifiers[channel] = new CSimpleNotifier(&tree);
+        notifier->setNamedAddress(QString::asprintf("%02d", channel) + kFader);
+        QObject::connect(notifier, &CSimpleNotifier::valueChanged, [&](int value) { shown.push_back(value); });
+    }
+    // A value may end a proxy whose own is still to come.
+    QObject::connect(notifiers[0], &CSimpleNotifier::valueChanged, [&] { delete notifiers[1]; });
+    settle();
+    const int queuedBefore = TMarshallEvent::outstanding();
+    memory().MAPI_bindChannel(&tree, 0);
+    EXPECT_EQ(TMarshallEvent::outstanding() - queuedBefore, 1);
+    EXPECT_THAT(shown, IsEmpty());
+    settle();
+    EXPECT_EQ(shown, (std::vector{102, 100, 103}));
 }
 
 TEST_F(DispatchTest, AnUpdateFromTheMemoryIsNotWrittenBack)
