@@ -82,7 +82,9 @@ int writeCsvFile(IMemAPI& memory, int file, const QString& path)
     QSaveFile device(path);
     if (image.isEmpty() || !device.open(QIODevice::WriteOnly))
         return -1;
-    return device.write(image) == image.size() && device.commit() ? 0 : -1;
+    // commit() does not notice when the buffered bytes fail to reach the disk, and would put a cut file in place of
+    // the old one: flush them first.
+    return device.write(image) == image.size() && device.flush() && device.commit() ? 0 : -1;
 }
 
 } // namespace PatchListCsv

@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QPushButton>
 
+#include <csignal>
 #include <map>
+#include <sys/resource.h>
 
 namespace {
 
@@ -20,6 +22,8 @@ constexpr char kInputPatch[] = "kPatchInInput/kPatchIn";
 constexpr char kShortName[] = "kNameInputChannel/kNameShort";
 constexpr int kTalkbackRow = 39;
 constexpr int kOscillatorRow = 40;
+/// Room for less than the first file, INNAME.CSV.
+constexpr rlim_t kFullDisk = 100;
 
 class PatchListTest : public PatchTest {
 protected:
@@ -299,6 +303,28 @@ TEST_F(PatchListTest, AFileThatCannotBeWrittenStopsTheExportWithOneError)
     EXPECT_EQ(contents(folder, 0).size(), PatchListCsv::kFiles[0].size);
     for (int file = 2; file < PatchListCsv::kFileCount; ++file)
         EXPECT_FALSE(QFile::exists(QDir(folder).filePath(PatchListCsv::kFiles[file].name)));
+}
+
+TEST_F(PatchListTest, AFullDiskStopsTheExportWithOneErrorAndKeepsTheOldFiles)
+{
+    QWidget& window = openList();
+    const QString folder = m_folder.path();
+    fill(folder, "old");
+    user.chooseFile(folder);
+    answer("y2a_button");
+    user.click(QMessageBox::Ok);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{kFullDisk, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    press(window, "exportButton");
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    ASSERT_EQ(user.captions, QStringList{"Error"});
+    EXPECT_TRUE(user.texts.first().contains(folder + "/INNAME.CSV")) << qPrintable(user.texts.first());
+    for (int file = 0; file < PatchListCsv::kFileCount; ++file)
+        EXPECT_EQ(contents(folder, file), "old") << file;
 }
 
 TEST_F(PatchListTest, TheButtonsDoNothingBeforeTheWindowHasItsMemory)
