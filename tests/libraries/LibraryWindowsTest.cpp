@@ -25,6 +25,8 @@ enum SceneColumn { kTitle = 1, kInputLink = 4, kComment = 7, kMidi = 9, kTx = 10
 constexpr int kGpiWidth = 20;
 constexpr int kFaderWord = 257;
 constexpr int kEventListPage = 1;
+constexpr int kGateKind = 7;
+constexpr char kSelectedChannel[] = "kBackupKeySelect/kKeySelectSelCh";
 
 /// The mean of the picture's pixels, from 0 to 255.
 double lightness(const QImage& picture)
@@ -242,6 +244,51 @@ TEST_F(LibraryWindowsTest, ARecallFromTheGateListWithAMixSelectedSaysWhy)
     answers.click(QMessageBox::Ok);
     press(gates, "onoffRecall");
     EXPECT_EQ(answers.texts, QStringList{"This library is for input channels only"});
+}
+
+TEST_F(LibraryWindowsTest, AStoreOrRecallThatIsRefusedOrCancelledKeepsTheUndoOfTheCommandBefore)
+{
+    QWidget& view = openSelectedChannel(0);
+    QWidget& gates = pressLibrary(view, "gateLibraryButton");
+    auto& internal = find<CListWidge>(gates, "cListInternal");
+    auto& undo = find<COnOffButton>(gates, "onoffUndo");
+    constexpr int kStored = 3;
+    constexpr int kOther = 4;
+    confirm(PrefConfirmStore, false);
+    confirm(PrefConfirmRecall, false);
+    entry(kGateKind, kStored).setProperty("lib_clear", 1);
+    click(gates, internal, kStored);
+    press(gates, "onoffStore");
+    ASSERT_TRUE(row(internal, kStored).isValid());
+
+    struct Failure {
+        const char* what;
+        int number;
+        const char* button;
+        int selected;
+        int confirmation;
+        QMessageBox::StandardButton answer;
+    };
+    const Failure kFailures[] = {
+        {"a recall refused", kStored, "onoffRecall", kFirstMix, PrefConfirmRecall, QMessageBox::Ok},
+        {"a recall cancelled", kStored, "onoffRecall", 0, PrefConfirmRecall, QMessageBox::No},
+        {"a store refused", kOther, "onoffStore", kFirstMix, PrefConfirmStore, QMessageBox::Ok},
+        {"a store cancelled", kOther, "onoffStore", 0, PrefConfirmStore, QMessageBox::No},
+    };
+    for (const Failure& failure : kFailures) {
+        SCOPED_TRACE(failure.what);
+        set(kSelectedChannel, 0, failure.selected);
+        confirm(failure.confirmation, failure.answer == QMessageBox::No);
+        click(gates, internal, failure.number);
+        DialogAnswers answers;
+        answers.click(failure.answer);
+        press(gates, failure.button);
+        confirm(failure.confirmation, false);
+        EXPECT_TRUE(undo.isEnabled());
+    }
+    set(kSelectedChannel, 0, 0);
+    press(gates, "onoffUndo");
+    EXPECT_FALSE(row(internal, kStored).isValid()) << "the store is taken back";
 }
 
 TEST_F(LibraryWindowsTest, AReopenedLayoutKeepsOneListAKind)

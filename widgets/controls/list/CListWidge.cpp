@@ -206,12 +206,14 @@ void CListWidge::Undo(bool both)
         slotSelectionChanged();
 }
 
-void CListWidge::goClearAllUndo(bool both)
+void CListWidge::goClearAllUndo(bool both, const CListWidgeItem* keep)
 {
     if (both && m_otherList)
-        m_otherList->goClearAllUndo(false);
-    for (CListWidgeItem* row : rows())
-        row->clearUndo();
+        m_otherList->goClearAllUndo(false, keep);
+    for (CListWidgeItem* row : rows()) {
+        if (row != keep)
+            row->clearUndo();
+    }
 }
 
 bool CListWidge::isUndoAvailable(bool both) const

@@ -62,7 +62,8 @@ public:
     void Protect() { m_commands.protect(); }
     // With `both`, these include the other list. Each change begins by clearing all undo, so there is one step.
     void Undo(bool both);
-    void goClearAllUndo(bool both);
+    /// Spares the undo of `keep`, which a change has already made.
+    void goClearAllUndo(bool both, const CListWidgeItem* keep = nullptr);
     bool isUndoAvailable(bool both) const;
 
     // The buttons that the list enables as its selection allows.

@@ -23,15 +23,16 @@ public:
     ~TBatch() { hideProgress(); }
     Q_DISABLE_COPY_MOVE(TBatch)
 
-    /// Begins a new undo step in both lists, and calls `work` with each row that still exists.
+    /// Calls `work` with each row that still exists. The first row that it changes begins a new undo step in both
+    /// lists: until then, a refusal or a No leaves the undo of the command before.
     template <typename Work>
     void run(Work work)
     {
-        m_list->goClearAllUndo(true);
+        bool changed = false;
         for (const TRowPointer& row : m_rows) {
             ++m_done;
-            if (row)
-                work(row);
+            if (row && work(row) && row && m_list && !std::exchange(changed, true))
+                m_list->goClearAllUndo(true, row);
             if (isStopped())
                 break;
         }
@@ -122,15 +123,18 @@ void TListCommands::store()
         if (!getPreference(PrefConfirmStore, *row))
             batch.showProgress(CListWidge::tr("Storing library slot #%1"), *row);
         else if (!batch.ask(storeQuestion(*row)))
-            return;
-        if (const QString error = row ? row->store() : QString(); !error.isEmpty())
+            return false;
+        if (!row)
+            return false;
+        const QString error = row->store();
+        if (!error.isEmpty())
             batch.showError(error);
+        return error.isEmpty();
     });
 }
 
 void TListCommands::recall()
 {
-    m_list.goClearAllUndo(true);
     const TRowPointer row = m_list.selectedItem();
     if (!row)
         return;
@@ -142,8 +146,10 @@ void TListCommands::recall()
     const QString error = row ? row->recall() : QString();
     if (!row)
         return;
+    // A recall that is cancelled or refused leaves the undo of the command before.
     if (!error.isEmpty())
         return NS_Utilities::showError(&m_list, "VX9T", error);
+    m_list.goClearAllUndo(true, row);
     m_list.repaintItem(row);
     m_list.slotSelectionChanged();
 }
@@ -159,8 +165,10 @@ void TListCommands::clear()
         return list->setFocus();
     batch.run([&batch](const TRowPointer& row) {
         batch.showProgress(CListWidge::tr("Clearing library slot #%1"), *row);
-        if (row && canBeCleared(*row))
-            row->clear();
+        if (!row || !canBeCleared(*row))
+            return false;
+        row->clear();
+        return true;
     });
 }
 
