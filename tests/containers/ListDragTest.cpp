@@ -105,6 +105,11 @@ TEST_F(ListDragTest, ADropThatWouldLoseAnEntryChangesNothing)
 {
     row(10).guarded = true;
     row(2).readOnly = true;
+    // A copy that the drops below must not make impossible to take back.
+    ASSERT_TRUE(pickUp(0, 0));
+    ASSERT_TRUE(dropOn(row(*other, 3), kMiddle));
+    settle();
+    list->setFocus();
     answers.click(QMessageBox::Ok).click(QMessageBox::Ok).click(QMessageBox::Ok);
     ASSERT_TRUE(pickUp(5, 7));
     dropOn(row(8), kMiddle);
@@ -120,6 +125,7 @@ TEST_F(ListDragTest, ADropThatWouldLoseAnEntryChangesNothing)
     ASSERT_TRUE(pickUp(5, 7));
     dropOn(row(9), kBottom);
     EXPECT_EQ(titles(*list), "abcdefghijkl");
+    EXPECT_TRUE(other->isUndoAvailable(false));
     EXPECT_FALSE(pickUp(7, 9));
     row(4).setDragEnabled(false);
     EXPECT_FALSE(pickUp(3, 5));

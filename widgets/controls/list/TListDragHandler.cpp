@@ -138,7 +138,6 @@ void TListDragHandler::drop(QDropEvent& event)
     event.setAccepted(dragged && m_target);
     if (event.isAccepted()) {
         const QPointer list(&m_list);
-        m_list.goClearAllUndo(true);
         m_list.setFocus();
         TListDrop(*m_target, std::move(*dragged), ownDrag(event, m_list)).perform();
         if (!list)

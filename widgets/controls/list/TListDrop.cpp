@@ -25,12 +25,16 @@ std::optional<QByteArray> TListDrop::recordOf(CListWidgeItem& row)
 
 void TListDrop::perform()
 {
+    // A drop that is refused or answered with No leaves the undo of the command before: each change clears it only
+    // once it is sure to go ahead.
     if (rowsFrom(m_target, 1).empty() || !getDropConfirmatin() || !rowsExist())
         return;
-    if (m_replace)
+    if (m_replace) {
+        m_list.goClearAllUndo(true);
         fillWithItems(m_target);
-    else
+    } else {
         makeSpace();
+    }
 }
 
 int TListDrop::positionOf(int number) const
@@ -138,6 +142,7 @@ void TListDrop::makeSpace()
             return;
     }
 
+    m_list.goClearAllUndo(true);
     if (gap > from) {
         moveItemsUp(from + count(), gap);
         fillWithItems(gap - count());
