@@ -271,6 +271,26 @@ TEST_F(RecallSafeTest, ASceneRecallSparesTheEqOfTheChannelWhoseEqIsMadeSafeHere)
     EXPECT_EQ(get("kInputEQ/kEQ1G", kChannel6), kStoredGain);
 }
 
+TEST_F(RecallSafeTest, EachClickInTheGridIsAnUndoStep)
+{
+    constexpr int kChannel3 = 2;
+    constexpr int kEqBit = 1 << 2;
+    openThroughScene();
+    auto& grid = find<CGrid>("input_safe_cGrid");
+    for (const QPoint cell : {QPoint(0, kChannel3), QPoint(2, kChannel3)}) {
+        QRect rect;
+        grid.index2PixelRect(cell, rect);
+        drag(grid, {rect.center()});
+        settle();
+    }
+    EXPECT_EQ(get("kSetupRecallSafeIn/kRecallSafeMode", kChannel3), kEqBit);
+
+    undo();
+    EXPECT_EQ(get("kSetupRecallSafeIn/kRecallSafeMode", kChannel3), 0);
+    undo();
+    EXPECT_EQ(get("kSetupRecallSafeIn/kRecallSafeMode", kChannel3), kAllBit);
+}
+
 TEST_F(RecallSafeTest, ThePairModeRelabelsTheChannelRowsOnly)
 {
     openThroughScene();
