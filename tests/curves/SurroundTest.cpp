@@ -94,6 +94,21 @@ TEST_F(SurroundTest, EveryFourthMoveLeavesAGhostThatFades)
     EXPECT_TRUE(hasMarkerAt({40, 9 * 13}));
 }
 
+TEST_F(SurroundTest, ADragWhoseReleaseWasSwallowedEndsWithTheNextMove)
+{
+    // A dialog that opens during the press takes the release.
+    QTest::mousePress(&pad, Qt::LeftButton, {}, kFrontCentre);
+    moveMouse(pad, {40, 30});
+    const QPoint dropped = stored();
+    moveMouse(pad, {100, 100}, Qt::NoButton);
+    EXPECT_FALSE(pad.userInteractionActive());
+
+    drag(pad, {{100, 100}, {10, 10}});
+    EXPECT_EQ(stored(), dropped) << "a press beside the marker";
+    drag(pad, {{40, 30}, {70, 70}});
+    EXPECT_NE(stored(), dropped) << "a press on the marker";
+}
+
 TEST_F(SurroundTest, AnEffectStoresItsPositionFromZero)
 {
     pad.setSurroundKind(CSurround::FxSurr);

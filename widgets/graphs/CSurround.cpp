@@ -3,6 +3,7 @@
 #include "memapi/MemAPITask.h"
 #include "memapi/MemoryAccess.h"
 #include "platform/appserver/TMarshallEvent.h"
+#include "widgets/controls/ButtonRelease.h"
 #include "widgets/controls/TImageStrip.h"
 
 #include <QMouseEvent>
@@ -211,6 +212,9 @@ void CSurround::mousePressEvent(QMouseEvent* event)
         return;
     m_dragging = QRect(calcOrigin(m_position), m_markerImage.size()).contains(event->position().toPoint());
     m_movesToNextGhost = kMovesPerGhost;
+    // Left dragging, the pad would ignore every later press and keep the window from following the selection.
+    if (m_dragging)
+        onMissedRelease(*this, [this] { m_dragging = false; });
 }
 
 void CSurround::mouseMoveEvent(QMouseEvent* event)
