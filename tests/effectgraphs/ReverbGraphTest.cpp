@@ -116,6 +116,21 @@ TEST_F(ReverbGraph, HoldingTheInitialDelayShowsTheShortestAxis)
     }
 }
 
+TEST_F(ReverbGraph, AKnobWhoseReleaseWasSwallowedLetsGoAtTheNextMove)
+{
+    press("ReverbInitialDelayKnob");
+    moveBy({45, 0});
+    ASSERT_EQ(graph.getZoom(), 0);
+    // A dialog that opens during the press takes the release.
+    moveMouse(graph, mouse, Qt::NoButton);
+    EXPECT_EQ(graph.getZoom(), 4);
+    EXPECT_EQ(markerPixels(), 0);
+
+    drag(graph, {{480, 20}, mouse - QPoint(45, 0)});
+    settle();
+    EXPECT_EQ(effect(2), 1000) << "a drag beside the knobs moves none";
+}
+
 TEST_F(ReverbGraph, EachKnobWritesItsOwnParameterAndFollowsTheMouse)
 {
     const struct {

@@ -1,6 +1,7 @@
 #include "widgets/graphs/reverb/CReverbGraph.h"
 
 #include "utilities/Theme.h"
+#include "widgets/controls/ButtonRelease.h"
 #include "widgets/graphs/reverb/ReverbKnob.h"
 
 #include <QMouseEvent>
@@ -193,6 +194,8 @@ void CReverbGraph::mousePressEvent(QMouseEvent* event)
     if (!m_grabbed)
         return;
     m_grabbed->press(event->pos());
+    // Held on, the knob would ignore every later press and follow the next drag wherever it began.
+    onMissedRelease(*this, [this] { releaseKnob(); });
     setEditTag(m_grabbed->paramId());
     if (m_grabbed->paramId() == kInitialDelay) {
         m_savedZoom = m_zoom;
@@ -210,7 +213,13 @@ void CReverbGraph::mouseMoveEvent(QMouseEvent* event)
 
 void CReverbGraph::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !m_grabbed)
+    if (event->button() == Qt::LeftButton)
+        releaseKnob();
+}
+
+void CReverbGraph::releaseKnob()
+{
+    if (!m_grabbed)
         return;
     std::exchange(m_grabbed, nullptr)->release();
     m_zoomEdit = true;

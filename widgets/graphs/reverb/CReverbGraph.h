@@ -62,6 +62,7 @@ private:
     ReverbKnob* knobAt(QPoint position) const;
     ReverbKnob* knobOf(int number) const;
     void drawKnobs(QPainter& painter) const;
+    void releaseKnob();
 
     RevShape m_shape;
     ReverbCurves m_curves{m_shape};
