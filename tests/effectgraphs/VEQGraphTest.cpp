@@ -92,6 +92,22 @@ TEST_F(VintageEqGraph, ADraggedPointerBrightensItsCurveAndMovesTheDials)
     EXPECT_GT(pixelsAround(flank, VEQ::bandInfo(3).dark), 0);
 }
 
+TEST_F(VintageEqGraph, APointerWhoseReleaseWasSwallowedLetsGoAtTheNextMove)
+{
+    const QColor bright = VEQ::bandInfo(3).bright;
+    QTest::mousePress(&graph, Qt::LeftButton, {}, pointAt(398, 0));
+    moveMouse(graph, pointAt(1000, 9));
+    settle();
+    ASSERT_GT(countPixels(graph, bright, graph.rect()), 0);
+    // A dialog that opens during the press takes the release.
+    moveMouse(graph, pointAt(1000, 9), Qt::NoButton);
+    EXPECT_EQ(countPixels(graph, bright, graph.rect()), 0);
+
+    drag(graph, {{5, 90}, pointAt(100, 0)});
+    settle();
+    EXPECT_EQ(effect(frequencyOf(3)), 72) << "the press was outside the frame";
+}
+
 TEST_F(VintageEqGraph, APassFilterMovesOnlySidewaysAndBandsThatAreOffNotAtAll)
 {
     setEffect(typeOf(1), VEQ::kSecondOrderPass);

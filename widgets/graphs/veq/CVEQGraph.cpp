@@ -1,6 +1,7 @@
 #include "widgets/graphs/veq/CVEQGraph.h"
 
 #include "utilities/Images.h"
+#include "widgets/controls/ButtonRelease.h"
 #include "widgets/graphs/veq/VEQScales.h"
 
 #include <QMouseEvent>
@@ -164,6 +165,9 @@ void CVEQGraph::mousePressEvent(QMouseEvent* event)
     m_drag.reset();
     if (const short band = SearchPoint(event->pos()); band != kNoBand)
         m_drag = {band, pointOf(band) - event->pos(), isGainEditable(band)};
+    // Held on, the band would follow the next drag even from outside the graph, and stay lit.
+    if (m_drag)
+        onMissedRelease(*this, [this] { endDrag(); });
     update();
 }
 
@@ -182,6 +186,11 @@ void CVEQGraph::mouseMoveEvent(QMouseEvent* event)
 }
 
 void CVEQGraph::mouseReleaseEvent(QMouseEvent*)
+{
+    endDrag();
+}
+
+void CVEQGraph::endDrag()
 {
     m_drag.reset();
     SetVolatileData(kNoTag, 0);

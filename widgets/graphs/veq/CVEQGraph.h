@@ -73,6 +73,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void endDrag();
+
     struct Drag {
         short band;
         /// From the mouse to the band's point, as at the press.
