@@ -3,6 +3,8 @@
 #include "widgets/graphs/CEqCurve.h"
 #include "widgets/graphs/EqParameters.h"
 
+#include <QTest>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -81,6 +83,18 @@ TEST_F(EqCurveTest, APressBesideTheHandlesOrWithControlMovesNothing)
     const QByteArray before = copyOf(curve);
     dragHandle(pointOf(72, 0) + QPoint(0, 10), pointOf(60, 120));
     dragHandle(pointOf(72, 0), pointOf(60, 120), Qt::ControlModifier);
+    EXPECT_EQ(copyOf(curve), before);
+}
+
+TEST_F(EqCurveTest, AHandleWhoseReleaseWasSwallowedIsLetGoAtTheNextMove)
+{
+    QTest::mousePress(&curve, Qt::LeftButton, {}, pointOf(72, 0));
+    moveMouse(curve, pointOf(60, 120));
+    // A dialog that opens during the press takes the release.
+    moveMouse(curve, pointOf(60, 120), Qt::NoButton);
+    settle();
+    const QByteArray before = copyOf(curve);
+    dragHandle(pointOf(60, 120), pointOf(90, -60), Qt::ControlModifier);
     EXPECT_EQ(copyOf(curve), before);
 }
 

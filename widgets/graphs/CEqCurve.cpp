@@ -2,6 +2,7 @@
 
 #include "memapi/MemoryAccess.h"
 #include "platform/appserver/TMarshallEvent.h"
+#include "widgets/controls/ButtonRelease.h"
 #include "widgets/controls/TImageStrip.h"
 #include "widgets/graphs/EqParameters.h"
 #include "widgets/models/GraphAxes.h"
@@ -189,6 +190,9 @@ void CEqCurve::mousePressEvent(QMouseEvent* event)
         const QPoint offset = event->position().toPoint() - handle;
         setSelectBand(best, std::max(std::abs(offset.x()), std::abs(offset.y())), band++);
     }
+    // Held on, the band would follow the next drag of another button or with Control.
+    if (m_draggedBand)
+        onMissedRelease(*this, [this] { m_draggedBand.reset(); });
 }
 
 void CEqCurve::setSelectBand(int& best, int distance, int band)
