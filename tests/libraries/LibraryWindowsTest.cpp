@@ -11,6 +11,7 @@
 #include "widgets/controls/list/CListWidge.h"
 #include "widgets/controls/list/CListWidgeItem.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPaintEvent>
@@ -867,6 +868,17 @@ TEST_F(LibraryWindowsTest, EveryCellOfASceneComesBackWithTheShowAfterARestart)
     frame.resize(frame.width() + 200, frame.height());
     ASSERT_TRUE(waitUntil([&] { return five.getExpanded(); }));
     EXPECT_EQ(five.cellText(kInputLink, 0), "12 - Band");
+    // Set last: a protected scene takes no edit.
+    const std::pair<const char*, QVariant> attributes[] = {{"lib_recallsafeonoff", true},
+                                                           {"lib_recallorsafe", true},
+                                                           {"lib_remote", 3},
+                                                           {"lib_transport", 2},
+                                                           {"lib_protect", 1}};
+    QObject& stored = entry(0, 5);
+    for (const auto& [name, value] : attributes)
+        stored.setProperty(name, value);
+    const QDateTime storedAt = stored.property("lib_data_time").toDateTime();
+    ASSERT_TRUE(storedAt.isValid());
 
     const QString show = m_folder.filePath("scenes.vx9t");
     {
@@ -887,6 +899,9 @@ TEST_F(LibraryWindowsTest, EveryCellOfASceneComesBackWithTheShowAfterARestart)
     EXPECT_EQ(loaded.property("lib_gpi_3"), 1);
     EXPECT_EQ(loaded.property("lib_in_patch_num"), 12);
     EXPECT_EQ(entry(1, 12).property("lib_title"), "Band");
+    for (const auto& [name, value] : attributes)
+        EXPECT_EQ(loaded.property(name).toInt(), value.toInt()) << name;
+    EXPECT_EQ(loaded.property("lib_data_time").toDateTime(), storedAt);
     sceneWindow = choose("Windows/Scene/Scene Memory");
     ASSERT_TRUE(sceneWindow);
     auto& reopened = find<CListWidge>(*sceneWindow, "cListInternal");
