@@ -70,6 +70,8 @@ TEST(FastSyncFuzz, EveryTextComesBackAndEveryDamagedStreamIsRefusedOrStaysInItsR
             streams.emplace_back(reinterpret_cast<const char*>(stream->data()), qsizetype(stream->size()));
         }
     }
+    // A compressor that gave up on every text would leave each round trip here and below unchecked.
+    ASSERT_FALSE(streams.empty()) << "No text was compressed";
     const std::vector<QByteArray> corpus = Fuzz::corpus("fastsync", streams);
     ASSERT_FALSE(corpus.empty());
 
