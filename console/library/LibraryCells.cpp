@@ -54,11 +54,13 @@ constexpr SafePart kOutputParts[] = {
 struct SafeUnit {
     const char* prefix;
     const char* safe;
+    /// One safe keeps every channel of the element: its channel 0.
+    bool oneForAll = false;
 };
 constexpr SafeUnit kSafeUnits[] = {
     {"kDCA", "kSetupRecallSafeDCA"},  {"kDCA", "kSceneRecallSafeDCA"},
     {"kGEQ", "kSetupRecallSafeGEQ"},  {"kEffect", "kSetupRecallSafeEffect"},
-    {"kKW612", "kSetupRecallSafeHA"}, {"kSceneMuteMaster", "kSetupRecallSafeMuteMaster"},
+    {"kKW612", "kSetupRecallSafeHA"}, {"kSceneMuteMaster", "kSetupRecallSafeMuteMaster", true},
 };
 
 struct Place {
@@ -169,7 +171,8 @@ bool isSpared(const CellValues& values, Cell cell)
         const bool headAmp = QLatin1String(unit.prefix) == QLatin1String("kKW612");
         const int number = catalogue().findElement(QString::fromLatin1(unit.safe));
         const int ports = headAmp ? catalogue().element(number).channels / std::max(element.channels, 1) : 1;
-        if (valueOf(values, unit.safe, "kRecallSafeOn", cell.channel * ports + (headAmp ? portOf(parameter) : 0)))
+        const int safe = unit.oneForAll ? 0 : cell.channel * ports + (headAmp ? portOf(parameter) : 0);
+        if (valueOf(values, unit.safe, "kRecallSafeOn", safe))
             return true;
     }
     return false;

@@ -199,6 +199,39 @@ TEST_F(WindowsTogether, ASceneRecallSparesASafeUnitAndAnEffectRecallClosesTheEdi
     EXPECT_TRUE(waitUntil([&] { return !room; })) << "The room editor stayed on a hall";
 }
 
+TEST_F(WindowsTogether, TheMuteMasterSafeKeepsEveryMuteMasterThroughASceneRecall)
+{
+    constexpr int kMuteMasters = 8;
+    QWidget& sceneList = openFrom("Windows/Scene/Scene Memory");
+    runOnRow(sceneList, 3, "onoffStore");
+    QWidget& mutes = openFrom("Windows/DCA/Mute Group/Mute Group Assign");
+    for (int master = 1; master <= kMuteMasters; ++master)
+        press(mutes, qPrintable(QString("mutg_out_mute%1").arg(master)));
+    const auto masters = [&] {
+        QString values;
+        for (int master = 0; master < kMuteMasters; ++master)
+            values += QString::number(get("kSceneMuteMaster/kMuteMaster", master));
+        return values;
+    };
+    ASSERT_EQ(masters(), "11111111");
+
+    QWidget& safes = openFrom("Windows/Scene/Recall Safe");
+    press(safes, "mutemaster");
+    runOnRow(openFrom("Windows/Scene/Scene Memory"), 3, "onoffRecall");
+    EXPECT_EQ(masters(), "11111111");
+
+    // The DCA name switch is no mute master safe, whichever way it stands.
+    press(openFrom("Windows/Scene/Recall Safe"), "mutemaster");
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        for (int master = 1; master <= kMuteMasters; ++master)
+            set("kSceneMuteMaster/kMuteMaster", master - 1, 1);
+        runOnRow(openFrom("Windows/Scene/Scene Memory"), 3, "onoffRecall");
+        EXPECT_EQ(masters(), "00000000");
+        press(openFrom("Windows/Scene/Recall Safe"), "dca_name");
+    }
+}
+
 TEST_F(WindowsTogether, APairMadeOrBrokenInOneWindowShowsInTheOthers)
 {
     set("kBackupKeySelect/kKeySelectSelCh", 0, 4);
