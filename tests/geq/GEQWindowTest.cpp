@@ -55,6 +55,40 @@ TEST_F(GEQWindowTest, FadersBendTheCurveAndTypedGainsSetTheirBand)
     EXPECT_TRUE(waitUntil([&] { return !drawsBars(curve); }));
 }
 
+TEST_F(GEQWindowTest, AClickOnAFaderKeepsItsGainAndTheWheelAndKeysStepIt)
+{
+    // Gains that share a pixel of the thumb's travel with their neighbours.
+    constexpr int kBand = 5;
+    CFader& fader = *faders()[kBand - 1];
+    for (const int tenths : {-143, -10, 11, 32, 144}) {
+        SCOPED_TRACE(tenths);
+        setGain(kBand, 2, tenths);
+        ASSERT_TRUE(waitUntil([&] { return fader.value() == tenths; }));
+        const QPoint thumb = fader.sliderRect().center();
+        QTest::mousePress(&fader, Qt::LeftButton, {}, thumb);
+        moveMouse(fader, thumb);
+        QTest::mouseRelease(&fader, Qt::LeftButton, {}, thumb);
+        settle();
+        EXPECT_EQ(gain(kBand, 2), tenths);
+    }
+
+    constexpr int kPage = 10;
+    setGain(kBand, 2, 0);
+    ASSERT_TRUE(waitUntil([&] { return fader.value() == 0; }));
+    turnWheel(fader, 1);
+    EXPECT_EQ(gain(kBand, 2), kPage);
+    turnWheel(fader, -2);
+    EXPECT_EQ(gain(kBand, 2), -kPage);
+    fader.setFocus();
+    const std::pair<Qt::Key, int> kKeys[] = {
+        {Qt::Key_Up, 1 - kPage}, {Qt::Key_PageUp, 1}, {Qt::Key_Down, 0}, {Qt::Key_End, -150}, {Qt::Key_Home, 150}};
+    for (const auto& [key, tenths] : kKeys) {
+        QTest::keyClick(&fader, key);
+        EXPECT_EQ(gain(kBand, 2), tenths) << key;
+    }
+    EXPECT_TRUE(waitUntil([&] { return gainLabels()[kBand - 1]->text() == "+15.0"; }));
+}
+
 TEST_F(GEQWindowTest, OneRangeIsLitAndTheScalesFollowIt)
 {
     const char* kRanges[] = {"b_15", "b_12", "b_6", "b_24"};

@@ -86,6 +86,8 @@ protected:
     int along(QPoint point) const { return isHorizontal() ? point.x() : point.y(); }
     /// Puts the thumb where the value belongs. Call it when the law or the geometry has changed.
     void placeThumb() { moveThumb(positionFromValue(value())); }
+    /// The value that the thumb at `position` stands for.
+    int valueAtPosition(int position) const;
 
     void valueChange() override;
     void rangeChange() override { placeThumb(); }

@@ -94,13 +94,20 @@ void CSlider::mouseMoveEvent(QMouseEvent* event)
 void CSlider::moveSlider(int position)
 {
     position = std::clamp(position, 0, std::max(available(), 0));
-    const int newValue = valueFromPosition(position);
+    const int newValue = valueAtPosition(position);
     const bool snaps = style()->styleHint(QStyle::SH_Slider_SnapToValue, nullptr, this) != 0;
     moveThumb(snaps ? positionFromValue(newValue) : position);
     if (std::exchange(m_sliderValue, newValue) != newValue)
         emit sliderMoved(newValue);
     if (m_tracking)
         setValue(m_sliderValue);
+}
+
+int CSlider::valueAtPosition(int position) const
+{
+    // Where fewer pixels than values are, a pixel stands for several values: a thumb that stands where its value puts
+    // it keeps that value. Read back from the pixel, a click on the thumb moved a gain of -1.0 dB to -0.9 dB.
+    return position == positionFromValue(m_sliderValue) ? m_sliderValue : valueFromPosition(position);
 }
 
 void CSlider::mouseReleaseEvent(QMouseEvent* event)
@@ -134,7 +141,7 @@ void CSlider::resetState()
     if (m_repeatTimer)
         m_repeatTimer->stop();
     if (std::exchange(m_state, State::Idle) == State::Dragging) {
-        setValue(valueFromPosition(m_position));
+        setValue(valueAtPosition(m_position));
         emit sliderReleased();
     }
 }
