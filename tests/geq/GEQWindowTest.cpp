@@ -123,6 +123,34 @@ TEST_F(GEQWindowTest, AUnitThatIsOffGreysEveryFader)
     EXPECT_TRUE(waitUntil([&] { return greyed() == 0; }));
 }
 
+TEST_F(GEQWindowTest, AnotherUnitShowsItsOwnSwitchRangeAndInsert)
+{
+    const auto greyed = [this] {
+        return std::ranges::count_if(faders(), [](const CFader* fader) { return fader->usesDisabledImage(); });
+    };
+    const QImage cutScale = NS_Utilities::loadPixmap("vx9t_geq_greq_bak_top_left_0_-40.png").toImage();
+    constexpr int kCutOnly = 3;
+    constexpr int kMixPoint = 60;
+    constexpr int kInputPoint = 30;
+    set("kGEQ/kGEQLimitType", 3, kCutOnly);
+    set("kPatchOutGEQSrc/kGEQIn", 3, kMixPoint);
+    set("kPatchInGEQSrc/kGEQIn", 2, kInputPoint);
+    auto& insert = find<CPopup>("insert");
+    auto& faderScale = find<StateDisplayWidget>("fader_scale_bgnd");
+    EXPECT_TRUE(waitUntil([&] { return insert.currentSelection() == kInputPoint; }));
+
+    click("module_4");
+    EXPECT_TRUE(waitUntil([&] { return greyed() == kBands; }));
+    EXPECT_TRUE(waitUntil([&] { return faderScale.value() == kCutOnly; }));
+    EXPECT_EQ(find<StateDisplayWidget>("top_left_scale").combinedImage().toImage(), cutScale);
+    EXPECT_TRUE(waitUntil([&] { return insert.currentSelection() == kMixPoint; }));
+
+    click("module_3");
+    EXPECT_TRUE(waitUntil([&] { return greyed() == 0; }));
+    EXPECT_TRUE(waitUntil([&] { return faderScale.value() == 0; }));
+    EXPECT_TRUE(waitUntil([&] { return insert.currentSelection() == kInputPoint; }));
+}
+
 TEST_F(GEQWindowTest, FlatAsksAndThenZeroesTheGains)
 {
     DialogAnswers user;
