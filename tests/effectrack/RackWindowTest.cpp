@@ -6,6 +6,7 @@
 #include "tests/support/Dialogs.h"
 #include "widgets/controls/CPopup.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -279,6 +280,63 @@ TEST_F(RackWindow, FlatOfTheEqualiserResetsItsGainsAndItsOuterBands)
         EXPECT_EQ(get(qPrintable(QString("kEffect/kEffectParam%1").arg(parameter - 10))), 180) << parameter;
     EXPECT_EQ(get("kEffect/kEffectParam4"), 0);
     EXPECT_EQ(get("kEffect/kEffectParam24"), 1);
+}
+
+TEST_F(RackWindow, TapTempoSetsTheUnitsTempoFromTheTapsOfTheKey)
+{
+    constexpr char kTempo[] = "kEffect/kEffectBPM";
+    constexpr qint64 kBeatMs = 300;
+    load(3, 40);
+    click(m_rack, "effect_no_4");
+    ASSERT_TRUE(waitUntil([&] { return shown("dial_group_tempo"); }));
+    set(kTempo, 3, 60);
+    settle();
+
+    // The first tap only starts the count; the second gives the tempo of the time between them.
+    auto& tap = find<COnOffButton>(m_rack, "tap_tempo");
+    // The key measures between its own presses, which lie within the clicks.
+    QElapsedTimer sinceFirstClick;
+    QElapsedTimer sinceFirstPress;
+    sinceFirstClick.start();
+    QTest::mouseClick(&tap, Qt::LeftButton);
+    sinceFirstPress.start();
+    settle();
+    EXPECT_EQ(get(kTempo, 3), 60);
+    ASSERT_TRUE(waitUntil([&] { return sinceFirstPress.elapsed() >= kBeatMs; }));
+    const qint64 shortest = sinceFirstPress.elapsed();
+    QTest::mouseClick(&tap, Qt::LeftButton);
+    const qint64 longest = sinceFirstClick.elapsed();
+    const auto tempoOf = [](qint64 ms) { return int(60000 / ms); };
+    EXPECT_TRUE(waitUntil([&] { return get(kTempo, 3) >= tempoOf(longest) && get(kTempo, 3) <= tempoOf(shortest); }))
+        << get(kTempo, 3) << " for " << shortest << " to " << longest << " ms";
+    EXPECT_TRUE(waitUntil([&] { return text("parm_disp_tempo").contains(QString::number(get(kTempo, 3))); }))
+        << qPrintable(text("parm_disp_tempo"));
+}
+
+TEST_F(RackWindow, AnEffectRecalledFromTheLibraryIntoAUnitOfAnotherTypeRebuildsTheRack)
+{
+    constexpr int kEffectLibrary = 10;
+    constexpr short kEntry = 5;
+    constexpr char kFirstParameter[] = "kEffect/kEffectParam1";
+    load(0, 12);
+    set(kFirstParameter, 0, 7);
+    set(kSelection, 0, 0);
+    ASSERT_TRUE(waitUntil([&] { return find<CPopup>(m_rack, "effect_type").currentSelection() == 12; }));
+    const QString firstKnob = text("parm_name_1");
+    QObject* entry = nullptr;
+    ASSERT_EQ(memory().MAPI_libraryObject(kEffectLibrary, kEntry, &entry, nullptr, false, 0), S_OK);
+    entry->setProperty("lib_store", 1);
+    ASSERT_EQ(entry->property("lib_recallstoreerr").toString(), "");
+
+    load(3, 40);
+    set(kSelection, 0, 3);
+    ASSERT_TRUE(waitUntil([&] { return text("parm_name_1") == "L-M XOVER"; }));
+    entry->setProperty("lib_recall_lib", 1);
+    ASSERT_EQ(entry->property("lib_recallstoreerr").toString(), "");
+    EXPECT_EQ(get(kType, 3), 12);
+    EXPECT_EQ(get(kFirstParameter, 3), 7);
+    EXPECT_TRUE(waitUntil([&] { return text("parm_name_1") == firstKnob && !shown("dial_group_solo"); }));
+    EXPECT_EQ(find<CPopup>(m_rack, "effect_type").currentSelection(), 12);
 }
 
 } // namespace
