@@ -286,9 +286,10 @@ TEST_F(RackWindow, TapTempoSetsTheUnitsTempoFromTheTapsOfTheKey)
 {
     constexpr char kTempo[] = "kEffect/kEffectBPM";
     constexpr qint64 kBeatMs = 300;
-    load(3, 40);
+    load(3, 12);
     click(m_rack, "effect_no_4");
-    ASSERT_TRUE(waitUntil([&] { return shown("dial_group_tempo"); }));
+    ASSERT_TRUE(waitUntil([&] { return get(kSelection) == 3 && text("parm_name_1") == "DELAY"; }));
+    ASSERT_TRUE(shown("dial_group_tempo"));
     set(kTempo, 3, 60);
     settle();
 
@@ -337,6 +338,26 @@ TEST_F(RackWindow, AnEffectRecalledFromTheLibraryIntoAUnitOfAnotherTypeRebuildsT
     EXPECT_EQ(get(kFirstParameter, 3), 7);
     EXPECT_TRUE(waitUntil([&] { return text("parm_name_1") == firstKnob && !shown("dial_group_solo"); }));
     EXPECT_EQ(find<CPopup>(m_rack, "effect_type").currentSelection(), 12);
+}
+
+TEST_F(RackWindow, TheSwitchesTurnTheCellsOfTheShownUnitOnAndOff)
+{
+    load(3, 40);
+    click(m_rack, "effect_no_4");
+    ASSERT_TRUE(waitUntil([&] { return get(kSelection) == 3 && text("parm_name_1") == "L-M XOVER"; }));
+    const std::pair<const char*, const char*> kSwitches[] = {{"bypass", "kEffect/kEffectBypass"},
+                                                             {"cOnOffButton30", "kSetupCueEffect/kCueOn"},
+                                                             {"midi_clk", "kBackupEffect/kEffectMidiClkFlag"}};
+    for (const auto& [button, cell] : kSwitches) {
+        auto& key = find<COnOffButton>(m_rack, button);
+        for (const int value : {1, 0}) {
+            // Each click waits out the one before, as a user's own does.
+            ASSERT_TRUE(waitUntil([&] { return !key.isClicked(); })) << button;
+            click(m_rack, button);
+            EXPECT_TRUE(waitUntil([&] { return get(cell, 3) == value; })) << button << " " << value;
+        }
+        EXPECT_EQ(get(cell, 0), 0) << button;
+    }
 }
 
 } // namespace
