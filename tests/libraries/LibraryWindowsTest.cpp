@@ -66,14 +66,6 @@ protected:
         services().CloseEditorWindow(nullptr);
     }
 
-    template <typename Widget = QWidget>
-    static Widget& find(QWidget& window, const QString& name)
-    {
-        auto* widget = window.findChild<Widget*>(name);
-        if (!widget)
-            throw std::runtime_error("There is no " + name.toStdString());
-        return *widget;
-    }
     static CListWidgeItem& row(CListWidge& list, int number)
     {
         for (CListWidgeItem* each : list.rows()) {

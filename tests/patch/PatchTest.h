@@ -62,24 +62,6 @@ protected:
         return view(grid).parentWidget()->findChild<QWidget*>(name);
     }
 
-    static QPoint centre(const CGrid& grid, int column, int row)
-    {
-        QRect cell;
-        grid.index2PixelRect({column, row}, cell);
-        return cell.center();
-    }
-
-    void clickCell(CGrid& grid, int column, int row)
-    {
-        drag(grid, {centre(grid, column, row)});
-        settle();
-    }
-
-    static bool showsBall(CGrid& grid, int column, int row)
-    {
-        return grid.grab().toImage().pixelColor(centre(grid, column, row)) == Theme::kBlue;
-    }
-
     static QWidget& rowCell(QWidget& window, int row)
     {
         QList<QFrame*> cells = window.findChildren<QFrame*>("baseFrameIn");

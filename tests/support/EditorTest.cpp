@@ -1,7 +1,10 @@
 #include "tests/support/EditorTest.h"
 
 #include "host/DarkStyle.h"
+#include "tests/support/Input.h"
 #include "utilities/Settings.h"
+#include "utilities/Theme.h"
+#include "widgets/controls/grid/CGrid.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -137,4 +140,22 @@ void EditorTest::set(const char* name, int channel, int value)
 void EditorTest::waitUntilOnline()
 {
     EXPECT_TRUE(waitUntil([this] { return memory().MAPI_online() == kOnline; })) << "The desk never answered";
+}
+
+QPoint EditorTest::centre(const CGrid& grid, int column, int row)
+{
+    QRect cell;
+    grid.index2PixelRect({column, row}, cell);
+    return cell.center();
+}
+
+void EditorTest::clickCell(CGrid& grid, int column, int row)
+{
+    drag(grid, {centre(grid, column, row)});
+    settle();
+}
+
+bool EditorTest::showsBall(CGrid& grid, int column, int row)
+{
+    return grid.grab().toImage().pixelColor(centre(grid, column, row)) == Theme::kBlue;
 }

@@ -7,6 +7,9 @@
 
 #include <QTemporaryDir>
 
+#include <stdexcept>
+
+class CGrid;
 class QAction;
 class QMdiArea;
 
@@ -49,6 +52,21 @@ protected:
 
     /// Also waits for the windows that are being reopened.
     void settle() { ::settle(memory()); }
+
+    /// The child of that name and class; throws when there is none.
+    template <typename Widget = QWidget>
+    static Widget& find(QWidget& window, const QString& name)
+    {
+        auto* widget = window.findChild<Widget*>(name);
+        if (!widget)
+            throw std::runtime_error("There is no " + name.toStdString());
+        return *widget;
+    }
+
+    /// A grid's cell, clicked as the user clicks it, and whether it shows the ball of a set cell.
+    static QPoint centre(const CGrid& grid, int column, int row);
+    void clickCell(CGrid& grid, int column, int row);
+    static bool showsBall(CGrid& grid, int column, int row);
     int get(const char* name, int channel = 0) { return readValue(memory(), cellOf(memory(), name, channel)); }
     void set(const char* name, int channel, int value);
     void waitUntilOnline();

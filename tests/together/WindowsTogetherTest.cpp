@@ -57,15 +57,6 @@ protected:
         return *window;
     }
 
-    template <typename Widget = QWidget>
-    static Widget& find(QWidget& window, const QString& name)
-    {
-        auto* widget = window.findChild<Widget*>(name);
-        if (!widget)
-            throw std::runtime_error("There is no " + name.toStdString());
-        return *widget;
-    }
-
     void press(QWidget& window, const char* name)
     {
         auto& button = find<COnOffButton>(window, name);
@@ -84,22 +75,6 @@ protected:
         ASSERT_TRUE(popup.PopupItem());
         QTest::mouseClick(popup.PopupItem()->cells()[index], Qt::LeftButton);
         settle();
-    }
-
-    static QPoint centre(const CGrid& grid, int column, int row)
-    {
-        QRect cell;
-        grid.index2PixelRect({column, row}, cell);
-        return cell.center();
-    }
-    void clickCell(CGrid& grid, int column, int row)
-    {
-        drag(grid, {centre(grid, column, row)});
-        settle();
-    }
-    static bool showsBall(CGrid& grid, int column, int row)
-    {
-        return grid.grab().toImage().pixelColor(centre(grid, column, row)) == Theme::kBlue;
     }
 
     /// Selects the row of the list of a library window and runs the command of that button on it.
