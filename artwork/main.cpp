@@ -1,5 +1,6 @@
 #include "artwork/ImageList.h"
 #include "artwork/Painter.h"
+#include "artwork/Palette.h"
 #include "utilities/Theme.h"
 
 #include <QDir>
@@ -33,7 +34,7 @@ void requireFont()
 
 void writeImage(const Row& row, const QString& path)
 {
-    if (!Painter::paint(row).save(path, "PNG"))
+    if (!compacted(Painter::paint(row)).save(path, "PNG"))
         fail("cannot write " + path);
 }
 

@@ -54,6 +54,17 @@ QImage readImage(const QByteArray& bytes)
     return image.isNull() ? QImage::fromData(bytes) : image;
 }
 
+/// Most of the artwork is written with a palette, and kept so takes a quarter of the memory that Qt's own format for
+/// drawing would. Painting converts it as it goes, without a copy.
+QPixmap pixmapOf(const QImage& image)
+{
+    if (image.format() == QImage::Format_RGB32)
+        return QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB888), Qt::NoFormatConversion);
+    return QPixmap::fromImage(image, image.format() == QImage::Format_Indexed8 && !image.hasAlphaChannel()
+                                         ? Qt::NoFormatConversion
+                                         : Qt::AutoColor);
+}
+
 } // namespace
 
 /// The decoded image becomes the pixmap itself: QPixmap::load would copy it once more, and keep it in a cache of
@@ -66,7 +77,7 @@ QPixmap loadPixmapFile(const QString& path)
     const QByteArray bytes = file.readAll();
     QPixmap& pixmap = loadedPixmaps().byContent[QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256)];
     if (pixmap.isNull())
-        pixmap = QPixmap::fromImage(readImage(bytes));
+        pixmap = pixmapOf(readImage(bytes));
     return pixmap;
 }
 
@@ -80,6 +91,11 @@ QPixmap loadPixmap(const QString& name)
     if (pixmap.isNull())
         qWarning("Missing image %s", qPrintable(name));
     return pixmap;
+}
+
+QPixmap copyOf(const QPixmap& image, const QRect& area)
+{
+    return pixmapOf(image.toImage().copy(area));
 }
 
 void checkImageSize(const QWidget& widget, const QString& name, int cells)

@@ -16,6 +16,10 @@ VX9T_EXPORT QPixmap loadPixmap(const QString& name);
 /// The image in that file, decoded once and shared as those of loadPixmap are; null where there is none.
 VX9T_EXPORT QPixmap loadPixmapFile(const QString& path);
 
+/// The part of the image within `area`, in the image's own format. QPixmap::copy would give a palette image 32 bits
+/// a pixel.
+VX9T_EXPORT QPixmap copyOf(const QPixmap& image, const QRect& area);
+
 /// Warns unless each of the `cells` of the image `name`, stacked from the top, is as large as `widget`, which shows it.
 /// The artwork draws an image to the size that its list gives, and the code sizes the widget: this holds the two
 /// together. Call it once the widget has its size.

@@ -27,7 +27,7 @@ QPixmap ListCellPixmapCache::pixmap(const QString& imageName, bool selected)
     // A missing image gives an empty pixmap, which is kept like any other.
     const QPixmap source = NS_Utilities::loadPixmap(imageName);
     const int half = source.height() / 2;
-    const QPixmap cut = source.copy(0, selected ? half : 0, source.width(), half);
+    const QPixmap cut = NS_Utilities::copyOf(source, {0, selected ? half : 0, source.width(), half});
     m_pixmaps.insert(key, cut);
     return cut;
 }

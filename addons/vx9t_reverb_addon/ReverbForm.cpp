@@ -3,6 +3,7 @@
 #include "addons/common/effects/EffectNames.h"
 #include "addons/common/forms/PictureControls.h"
 #include "memapi/CSimpleNotifier.h"
+#include "utilities/Images.h"
 #include "utilities/Theme.h"
 #include "utilities/Widgets.h"
 #include "widgets/controls/CAnimMenu.h"
@@ -183,7 +184,8 @@ void ReverbForm::showGrid(int zoom)
     if (zoom == m_grids->getCurrentImageID() && m_graph->size() == m_grids->size())
         m_graph->setPixmap(m_grids->pixmap());
     else
-        m_graph->setPixmap(m_grids->combinedImage().copy(m_graph->rect().translated(0, zoom * m_graph->height())));
+        m_graph->setPixmap(
+            NS_Utilities::copyOf(m_grids->combinedImage(), m_graph->rect().translated(0, zoom * m_graph->height())));
 }
 
 void ReverbForm::postInitialize(IMemAPI* memory)

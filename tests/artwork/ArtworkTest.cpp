@@ -38,6 +38,8 @@ TEST(Artwork, ListedImagesAreResourcesOfOpaqueStackedCells)
     for (const auto& [name, size] : expected) {
         EXPECT_EQ(sample(name).size(), size) << name;
         EXPECT_EQ(sample(name).pixelColor(0, 0).alpha(), 255) << name;
+        // Opaque artwork of few colours is kept with a palette, in a quarter of the memory.
+        EXPECT_EQ(sample(name).format(), QImage::Format_Indexed8) << name;
     }
     EXPECT_FALSE(QFile::exists(":/images/switch"));
 }

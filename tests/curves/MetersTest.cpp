@@ -210,7 +210,7 @@ TEST_F(MetersTest, TheGateLampOfAStereoInputFollowsItsOwnChannel)
     set("kInputGate/kGateOn", kRightOfFirstStereoInput, 1);
     EXPECT_EQ(lamp.currentImage(), 2);
     EXPECT_EQ(imageFor(kFullScaleCode - 1), 1);
-    EXPECT_EQ(lamp.grab().toImage(), loadPixmap("gate_lamp.png").toImage().copy(0, 8, 30, 8));
+    EXPECT_EQ(pixelsOf(lamp.grab()), pixelsOf(loadPixmap("gate_lamp.png").toImage().copy(0, 8, 30, 8)));
 
     memory().MAPI_setOnline(kConsoleReachable);
     EXPECT_EQ(lamp.currentImage(), 0);

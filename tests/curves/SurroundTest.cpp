@@ -67,7 +67,7 @@ TEST_F(SurroundTest, ItFollowsTheConsoleAndIsEmptyWhileDisabled)
 
     pad.setEnabled(false);
     EXPECT_EQ(text, "");
-    EXPECT_EQ(pad.grab().toImage(), loadPixmap("pad.png").toImage().copy(0, 141, 141, 141));
+    EXPECT_EQ(pixelsOf(pad.grab()), pixelsOf(loadPixmap("pad.png").toImage().copy(0, 141, 141, 141)));
     EXPECT_EQ(stored(), QPoint(30, -20));
 }
 

@@ -1,9 +1,20 @@
 #include "tests/support/Pictures.h"
 
 #include <QDir>
+#include <QPixmap>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+QImage pixelsOf(const QImage& picture)
+{
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage pixelsOf(const QPixmap& picture)
+{
+    return pixelsOf(picture.toImage());
+}
 
 void savePicture(QWidget& widget, const QString& name)
 {

@@ -64,6 +64,27 @@ TEST(Images, ACellOutsideItsGridDrawsNothing)
     EXPECT_EQ(target.toImage(), filled(Qt::black).toImage());
 }
 
+TEST(Images, APaletteImageStaysOneBytePerPixelAndItsPartsKeepTheirColours)
+{
+    QImage image(4, 4, QImage::Format_Indexed8);
+    image.setColorTable({qRgb(200, 10, 10), qRgb(10, 200, 10)});
+    image.fill(0);
+    image.setPixel(2, 3, 1);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("palette.png");
+    ASSERT_TRUE(image.save(path));
+
+    const QPixmap loaded = loadPixmapFile(path);
+    EXPECT_EQ(loaded.depth(), 8);
+    const QPixmap part = copyOf(loaded, {2, 2, 2, 2});
+    EXPECT_EQ(part.depth(), 8);
+    EXPECT_EQ(part.toImage().pixel(0, 1), qRgb(10, 200, 10));
+    EXPECT_EQ(part.toImage().pixel(1, 1), qRgb(200, 10, 10));
+    QPixmap drawn = filled(Qt::black);
+    QPainter(&drawn).drawPixmap(0, 0, part);
+    EXPECT_EQ(drawn.toImage().pixel(0, 1), qRgb(10, 200, 10));
+}
+
 TEST(ValueText, TakesTheInfinitySignFromAnInstalledFamilyThatHasIt)
 {
     const QFont font = Theme::font(10);

@@ -1,5 +1,7 @@
 #include "widgets/controls/CPixmapSwitcher.h"
 
+#include "utilities/Images.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -46,7 +48,7 @@ void CPixmapSwitcher::showCurrentRow()
 {
     if (m_usesPalleteBitmap && !m_strip.isNull() && m_current >= 0 && m_current < nSubImages()) {
         const QSize cell = m_strip.cellSize();
-        setPixmap(combinedImage().copy({{0, m_current * cell.height()}, cell}));
+        setPixmap(NS_Utilities::copyOf(combinedImage(), {{0, m_current * cell.height()}, cell}));
     }
     update();
 }

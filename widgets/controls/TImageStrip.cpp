@@ -15,7 +15,7 @@ QPixmap TImageStrip::cell(int row, int column) const
 {
     const QSize size = cellSize();
     const QRect area({column * size.width(), row * size.height()}, size);
-    return m_image.rect().contains(area) ? m_image.copy(area) : QPixmap();
+    return m_image.rect().contains(area) ? NS_Utilities::copyOf(m_image, area) : QPixmap();
 }
 
 void TImageStrip::draw(QPainter& painter, QPoint position, int row, int column) const

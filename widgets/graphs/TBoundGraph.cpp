@@ -96,27 +96,14 @@ bool TBoundGraph::event(QEvent* event)
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::Polish)
         polish();
-    else if (event->type() == QEvent::Resize && m_keepsFace)
-        updateErasePixmap();
     return handled;
 }
 
 void TBoundGraph::paintEvent(QPaintEvent*)
 {
-    if (m_keepsFace && m_face.isNull())
-        renderFace();
     NS_Utilities::KPainter painter(this);
     if (m_face.isNull())
         repaintScreenPrimitive(painter);
     else
         painter.drawPixmap(0, 0, m_face);
-}
-
-void TBoundGraph::renderFace()
-{
-    m_face = QPixmap(size() * devicePixelRatio());
-    m_face.setDevicePixelRatio(devicePixelRatio());
-    m_face.fill(Qt::transparent);
-    QPainter painter(&m_face);
-    repaintScreenPrimitive(painter);
 }

@@ -57,8 +57,6 @@ protected:
     bool memoryLives() const { return !m_document.isNull(); }
     /// Marks a graph that writes no cell itself: it has no default to offer and nothing to undo.
     void setDisplayOnly();
-    /// Paints the face into a pixmap and keeps it until the next change.
-    void setKeepsFace() { m_keepsFace = true; }
     /// Repaints after a change that lies within `part`.
     void updatePart(const QRect& part);
 
@@ -69,9 +67,7 @@ private:
     void resetRecords();
     void copyRecords(QDataStream* stream) const;
     void pasteRecords(QDataStream* stream);
-    void renderFace();
 
     QPointer<QObject> m_document;
     QPixmap m_face;
-    bool m_keepsFace = false;
 };

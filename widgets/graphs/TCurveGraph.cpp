@@ -12,10 +12,7 @@ constexpr QColor kShade{50, 74, 113};
 
 } // namespace
 
-TCurveGraph::TCurveGraph(QWidget* parent, const char* name) : TPictureGraph(parent, name)
-{
-    setKeepsFace();
-}
+TCurveGraph::TCurveGraph(QWidget* parent, const char* name) : TPictureGraph(parent, name) {}
 
 void TCurveGraph::repaintScreenPrimitive(QPainter& painter)
 {
