@@ -89,8 +89,10 @@ HRESULT StdIMemAPI::MAPI_registerObserver(TMemProxyBasic* proxy, ObserverKey key
 HRESULT StdIMemAPI::MAPI_unregisterObserver(TMemProxyBasic* proxy, ObserverKey key)
 {
     const QMutexLocker locker(mutex());
-    if (proxy)
-        proxy->stopListeningTo(key);
+    if (proxy) {
+        const auto observer = m_observers.find(key);
+        proxy->stopListeningTo(observer == m_observers.end() ? nullptr : observer->second.get(), key);
+    }
     if (key == kBorrowedObserverKey) {
         if (auto entry = m_observers.extract(key))
             std::ignore = entry.mapped().release();

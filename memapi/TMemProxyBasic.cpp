@@ -8,9 +8,7 @@ TMemProxyBasic::TMemProxyBasic() : m_link(std::make_shared<TProxyLink>(this)) {}
 
 TMemProxyBasic::~TMemProxyBasic()
 {
-    // Not through the memory, which may have gone first.
-    for (const Registration& registration : m_registrations)
-        QObject::disconnect(registration.connection);
+    // Not through the memory, which may have gone first: the cells that this still listens to skip it from now on.
     m_link->proxy = nullptr;
 }
 
@@ -21,23 +19,15 @@ int TMemProxyBasic::pendingEvents() const
 
 void TMemProxyBasic::listenTo(TObserverProxy& observer, ObserverKey key, IMemAPI& memory)
 {
-    const auto relay = [link = m_link, &memory](const uint8_t* data, int operation, uint32_t extra) {
-        if (!NS_Utilities::mainThreadRunning())
-            postObserverEvent(memory, link);
-        else if (link->proxy)
-            link->proxy->process(data, operation, extra);
-    };
-    m_registrations.push_back(
-        {key, QObject::connect(&observer, &TObserverProxy::trigger, &observer, relay, Qt::DirectConnection)});
+    observer.addListener(m_link, memory);
+    m_keys.push_back(key);
 }
 
-void TMemProxyBasic::stopListeningTo(ObserverKey key)
+void TMemProxyBasic::stopListeningTo(TObserverProxy* observer, ObserverKey key)
 {
-    std::erase_if(m_registrations, [key](const Registration& registration) {
-        if (registration.key == key)
-            QObject::disconnect(registration.connection);
-        return registration.key == key;
-    });
+    if (observer)
+        observer->removeListener(*m_link);
+    std::erase(m_keys, key);
 }
 
 bool TMemProxyBasic::postedToGuiThread()
@@ -56,10 +46,9 @@ void TMemProxyBasic::observe(const IMemAPI::TSingleBaseAddress& cell)
 
 void TMemProxyBasic::stopObserving()
 {
-    for (const Registration& registration : std::exchange(m_registrations, {})) {
-        QObject::disconnect(registration.connection);
+    for (const ObserverKey key : std::exchange(m_keys, {})) {
         if (m_memory)
-            m_memory->MAPI_unregisterObserver(this, registration.key);
+            m_memory->MAPI_unregisterObserver(this, key);
     }
 }
 

@@ -46,7 +46,7 @@ public:
     void setMemAPI(IMemAPI* memory) { m_memory = memory; }
     void setConnected(bool connected) { m_connected = connected; }
     void listenTo(TObserverProxy& observer, ObserverKey key, IMemAPI& memory);
-    void stopListeningTo(ObserverKey key);
+    void stopListeningTo(TObserverProxy* observer, ObserverKey key);
 
 protected:
     /// The first step of every process(): off the GUI thread, queues a call there and returns true.
@@ -58,15 +58,11 @@ protected:
 private:
     friend HRESULT MAPI_postObserverEvent(IMemAPI* memory, TMemProxyBasic* proxy);
 
-    struct Registration {
-        ObserverKey key;
-        QMetaObject::Connection connection;
-    };
-
     IMemAPI* m_memory = nullptr;
     bool m_connected = false;
     std::shared_ptr<TProxyLink> m_link;
-    std::vector<Registration> m_registrations;
+    /// The cells listened to, once for each registration.
+    std::vector<ObserverKey> m_keys;
 };
 
 /// Queues process(null, kValueChanged, 0) for the GUI thread, where it runs under the memory lock, unless such a

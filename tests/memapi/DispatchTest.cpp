@@ -172,9 +172,7 @@ TEST_F(DispatchTest, TheRegistryKeepsItsObserversAndLendsOnlyTheBorrowedKey)
         void process(const uint8_t*, int, uint32_t) override { ++calls; }
         int calls = 0;
     } counter;
-    const auto announce = [&](ObserverKey key) {
-        emit memory().MAPI_findObserver(key, nullptr)->trigger(nullptr, 0, 0);
-    };
+    const auto announce = [&](ObserverKey key) { memory().MAPI_findObserver(key, nullptr)->activate(nullptr); };
 
     // The worker may still hold an observer that a proxy has just left.
     const ObserverKey key = cellOf(memory(), kFader).key();
