@@ -36,6 +36,7 @@ void showLabel(MixerChannelStrip& strip, std::span<const char* const> texts, int
 MixerIEditorExtensions::MixerIEditorExtensions(IGenericEditorPluginInterface* addOn, const QString& caption)
     : TLayerWindow(addOn, kMixCount, caption)
 {
+    m_relabelling.setObjectName("relabelling");
     m_relabelling.setSingleShot(true);
     connect(&m_relabelling, &QTimer::timeout, this, &MixerIEditorExtensions::handle_surrModeChanged);
 }

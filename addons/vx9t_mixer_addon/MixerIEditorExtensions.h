@@ -22,5 +22,6 @@ protected:
     void connectToConsole() override;
 
 private:
-    QTimer m_relabelling;
+    /// A child, so that a test can wait for a relabelling that is due.
+    QTimer m_relabelling{this};
 };

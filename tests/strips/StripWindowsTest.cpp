@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <thread>
 
@@ -223,6 +224,9 @@ TEST_F(StripTest, TheMixWindowRelabelsItsBusesOnlyOnTheGuiThread)
 {
     QWidget& mixes = strips("MIX");
     auto& label = part<QLabel>(strip("MIX", 15), "VariFix");
+    // The labels that opening the window asked for come first.
+    const auto* relabelling = mixes.findChild<QTimer*>("relabelling");
+    ASSERT_TRUE(relabelling && waitUntil([&] { return !relabelling->isActive(); }));
     label.setText("stale");
     std::thread([&] {
         for (const char* slot : {"surrModeChanged", "handle_surrModeChanged"})
