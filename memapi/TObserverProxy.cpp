@@ -21,7 +21,9 @@ bool TObserverProxy::event(QEvent* event)
 
 void TObserverProxy::addListener(const std::shared_ptr<TProxyLink>& link, IMemAPI& memory)
 {
-    std::erase_if(m_listeners, [](const auto& listener) { return !listener->proxy; });
+    // Before the list grows, so that a cell with many listeners does not look through them each time one joins.
+    if (m_listeners.size() == m_listeners.capacity())
+        std::erase_if(m_listeners, [](const auto& listener) { return !listener->proxy; });
     m_listeners.push_back(link);
     m_memory = &memory;
 }

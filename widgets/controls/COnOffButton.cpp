@@ -22,13 +22,18 @@ COnOffButton::COnOffButton(QWidget* parent, const char* name)
     setObjectName(m_recordKey);
     setCheckable(true);
     TMemProxy::setNumDefaultKind(0);
-    connect(this, &QPushButton::toggled, this, [this](bool on) { emit stateChanged(on ? On : Off); });
-    connect(this, &COnOffButton::stateChanged, this, &COnOffButton::handleStateChanged);
+    // One connection rather than two: a window has thousands of buttons.
+    connect(this, &QPushButton::toggled, this, [this](bool on) {
+        const ToggleState state = on ? On : Off;
+        if (m_handlesOwnState)
+            handleStateChanged(state);
+        emit stateChanged(state);
+    });
 }
 
 void COnOffButton::disconnectAutomaticObserver()
 {
-    disconnect(this, &COnOffButton::stateChanged, this, &COnOffButton::handleStateChanged);
+    m_handlesOwnState = false;
 }
 
 void COnOffButton::process(const uint8_t* data, int operation, uint32_t extra)

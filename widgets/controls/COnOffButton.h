@@ -156,6 +156,8 @@ private:
     QPixmap m_basePicture;
     int m_category = 0;
     bool m_pressed = false;
+    /// Until disconnectAutomaticObserver(), a change of state is handled before it is announced.
+    bool m_handlesOwnState = true;
     QBasicTimer m_clickDelay;
     QPointer<CSimpleNotifier> m_selection;
 };

@@ -89,6 +89,7 @@ void CPopup::removeMenuRange(int from, int to)
 {
     for (int value = to; value >= from; --value)
         removeMenuEntry(value);
+    m_entries.share();
     process(nullptr, kValueChanged, 1);
 }
 

@@ -14,6 +14,9 @@ public:
     void setLabels(QStringList labels) { m_labels = std::move(labels); }
     void dropMap() { m_values.reset(); }
     void remove(int value);
+    /// Takes the lists of an equal set of entries, where another popup has them. Popups that take the same entries
+    /// out of the same list would otherwise each keep a copy of what is left. GUI thread only.
+    void share();
 
     bool contains(int index) const { return index >= 0 && index < m_labels.size(); }
     /// The first label for an index that is out of range; empty without labels.
