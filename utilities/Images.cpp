@@ -98,6 +98,19 @@ QPixmap copyOf(const QPixmap& image, const QRect& area)
     return pixmapOf(image.toImage().copy(area));
 }
 
+QPixmap forFrequentDrawing(const QPixmap& image)
+{
+    if (image.depth() > 8)
+        return image;
+    static QHash<qint64, QPixmap> converted;
+    // Pixmaps must not outlive the application.
+    [[maybe_unused]] static const bool cleanUpAdded = (qAddPostRoutine([] { converted = {}; }), true);
+    QPixmap& fast = converted[image.cacheKey()];
+    if (fast.isNull())
+        fast = QPixmap::fromImage(image.toImage());
+    return fast;
+}
+
 void checkImageSize(const QWidget& widget, const QString& name, int cells)
 {
     const QPixmap image = loadPixmap(name);

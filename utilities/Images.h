@@ -20,6 +20,10 @@ VX9T_EXPORT QPixmap loadPixmapFile(const QString& path);
 /// a pixel.
 VX9T_EXPORT QPixmap copyOf(const QPixmap& image, const QRect& area);
 
+/// The image in the format of the screen, for a picture that is drawn many times a second, such as a meter's: a
+/// palette image is converted each time that it is drawn. Each image is converted once and shared. GUI thread only.
+VX9T_EXPORT QPixmap forFrequentDrawing(const QPixmap& image);
+
 /// Warns unless each of the `cells` of the image `name`, stacked from the top, is as large as `widget`, which shows it.
 /// The artwork draws an image to the size that its list gives, and the code sizes the widget: this holds the two
 /// together. Call it once the widget has its size.

@@ -83,6 +83,12 @@ TEST(Images, APaletteImageStaysOneBytePerPixelAndItsPartsKeepTheirColours)
     QPixmap drawn = filled(Qt::black);
     QPainter(&drawn).drawPixmap(0, 0, part);
     EXPECT_EQ(drawn.toImage().pixel(0, 1), qRgb(10, 200, 10));
+
+    // What is drawn many times a second is converted once.
+    const QPixmap fast = forFrequentDrawing(loaded);
+    EXPECT_EQ(fast.depth(), 32);
+    EXPECT_EQ(fast.toImage().pixel(2, 3), qRgb(10, 200, 10));
+    EXPECT_EQ(forFrequentDrawing(loaded).cacheKey(), fast.cacheKey());
 }
 
 TEST(ValueText, TakesTheInfinitySignFromAnInstalledFamilyThatHasIt)

@@ -1,5 +1,6 @@
 #include "widgets/graphs/CMeter.h"
 
+#include "utilities/Images.h"
 #include "utilities/Threads.h"
 
 #include <QPainter>
@@ -30,7 +31,7 @@ CMeter::CMeter(QWidget* parent, const char* name) : TBoundMeter(parent, name)
 
 void CMeter::setMeterImage(const QPixmap& image)
 {
-    m_litImage = image;
+    m_litImage = NS_Utilities::forFrequentDrawing(image);
     if (!image.isNull()) {
         setFixedSize(image.size());
         m_vertical = image.width() < image.height();
@@ -41,7 +42,7 @@ void CMeter::setMeterImage(const QPixmap& image)
 
 void CMeter::setMeterBgndImage(const QPixmap& image)
 {
-    m_unlitImage = image;
+    m_unlitImage = NS_Utilities::forFrequentDrawing(image);
     showImages();
 }
 

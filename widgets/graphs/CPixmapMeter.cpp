@@ -21,7 +21,7 @@ void CPixmapMeter::connectMemAPI()
 
 void CPixmapMeter::setCombinedImage(const QPixmap& image)
 {
-    m_image = image;
+    m_image = NS_Utilities::forFrequentDrawing(image);
     updateErasePixmap();
 }
 

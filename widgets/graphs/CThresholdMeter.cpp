@@ -70,7 +70,7 @@ void CThresholdMeter::setCurrentImage(int image)
 
 void CThresholdMeter::setCombinedImage(const QPixmap& image)
 {
-    m_image = image;
+    m_image = NS_Utilities::forFrequentDrawing(image);
     noteCoverage();
     updateErasePixmap();
 }
