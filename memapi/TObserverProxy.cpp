@@ -1,5 +1,6 @@
 #include "memapi/TObserverProxy.h"
 
+#include "memapi/MemoryAccess.h"
 #include "memapi/ObserverDispatch.h"
 #include "memapi/TMemProxyBasic.h"
 #include "utilities/Threads.h"
@@ -49,8 +50,15 @@ void TObserverProxy::announce(const uint8_t* data, int operation, uint32_t extra
     // A proxy that is told may make others join or leave: those that join hear the next change, those that leave
     // hear no more.
     const auto listeners = m_listeners;
+    bool someHaveGone = false;
     for (const auto& link : listeners) {
+        someHaveGone |= !link->proxy;
         if (link->proxy && listens(*link))
             link->proxy->process(data, operation, extra);
+    }
+    // So that changes of a closed window's cells are not handed on to nobody again and again.
+    if (someHaveGone) {
+        const TMemoryLock lock(*m_memory);
+        std::erase_if(m_listeners, [](const auto& listener) { return !listener->proxy; });
     }
 }
