@@ -100,7 +100,8 @@ QPixmap copyOf(const QPixmap& image, const QRect& area)
 
 QPixmap forFrequentDrawing(const QPixmap& image)
 {
-    if (image.depth() > 8)
+    // Palette and packed RGB images are converted as they are drawn.
+    if (image.depth() == 32)
         return image;
     static QHash<qint64, QPixmap> converted;
     // Pixmaps must not outlive the application.

@@ -21,7 +21,8 @@ VX9T_EXPORT QPixmap loadPixmapFile(const QString& path);
 VX9T_EXPORT QPixmap copyOf(const QPixmap& image, const QRect& area);
 
 /// The image in the format of the screen, for a picture that is drawn many times a second, such as a meter's: a
-/// palette image is converted each time that it is drawn. Each image is converted once and shared. GUI thread only.
+/// palette or packed RGB image is converted each time that it is drawn. Each image is converted once and shared. GUI
+/// thread only.
 VX9T_EXPORT QPixmap forFrequentDrawing(const QPixmap& image);
 
 /// Warns unless each of the `cells` of the image `name`, stacked from the top, is as large as `widget`, which shows it.

@@ -1,4 +1,5 @@
 #include "tests/effects/EffectTest.h"
+#include "tests/support/Pictures.h"
 #include "utilities/Images.h"
 #include "widgets/controls/CDial.h"
 #include "widgets/controls/CLabelDisplay.h"
@@ -27,7 +28,7 @@ struct TapeDeck : EffectTest {
 
     static bool shows(const QPixmap& shown, const char* image)
     {
-        return shown.toImage() == NS_Utilities::loadPixmap(QString("vx9t_tvrl_%1.png").arg(image)).toImage();
+        return pixelsOf(shown) == pixelsOf(NS_Utilities::loadPixmap(QString("vx9t_tvrl_%1.png").arg(image)));
     }
 
     static QColor colourOf(const QWidget* label) { return label->palette().color(QPalette::WindowText); }
