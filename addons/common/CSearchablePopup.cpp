@@ -4,6 +4,8 @@
 #include "memapi/MemoryAccess.h"
 #include "widgets/controls/CPopup.h"
 
+#include <QHash>
+
 namespace {
 
 IMemAPI::TSingleBaseAddress cellAt(int element, int parameter, int channel)
@@ -11,11 +13,41 @@ IMemAPI::TSingleBaseAddress cellAt(int element, int parameter, int channel)
     return {int16_t(element), IMemAPI::TMemChannel(channel), int16_t(parameter)};
 }
 
+/// Which cells of which memory a popup searches.
+QString watchKey(const IMemAPI& memory, const std::vector<CSearchablePopup::searchCriteria>& criteria)
+{
+    QString key = QString::number(quintptr(&memory));
+    for (const CSearchablePopup::searchCriteria& block : criteria)
+        key += QString::asprintf(";%d,%d,%d,", block.count, block.channelCount, block.table) + block.pattern;
+    return key;
+}
+
 } // namespace
+
+/// A patch window has a popup for each of its rows, and those of one kind search the same cells. A notifier for each
+/// cell and each popup would make thousands of them.
+struct CellWatchers : QObject {
+    std::vector<std::unique_ptr<CSimpleNotifier>> notifiers;
+    std::vector<QPointer<CSearchablePopup>> popups;
+
+    void changed()
+    {
+        // A popup that is told may make others leave.
+        const std::vector listening = popups;
+        for (const QPointer<CSearchablePopup>& popup : listening) {
+            if (popup)
+                popup->changeUpdate(0);
+        }
+    }
+};
 
 CSearchablePopup::CSearchablePopup(QObject* parent) : QObject(parent) {}
 
-CSearchablePopup::~CSearchablePopup() = default;
+CSearchablePopup::~CSearchablePopup()
+{
+    if (m_watchers)
+        std::erase(m_watchers->popups, this);
+}
 
 void CSearchablePopup::setPopup(QObject* popup)
 {
@@ -142,14 +174,34 @@ void CSearchablePopup::changeUpdate(int)
 
 void CSearchablePopup::createNotifiers()
 {
-    m_watchers.clear();
+    if (m_watchers)
+        std::erase(m_watchers->popups, this);
+    m_watchers.reset();
+    if (m_criteria.empty())
+        return;
+    // GUI thread only, as the popups.
+    static QHash<QString, std::weak_ptr<CellWatchers>> shared;
+    std::weak_ptr<CellWatchers>& known = shared[watchKey(*m_memory, m_criteria)];
+    m_watchers = known.lock();
+    if (m_watchers) {
+        m_watchers->popups.push_back(this);
+        // As the first values of its own notifiers would.
+        QMetaObject::invokeMethod(
+            this, [this] { changeUpdate(0); }, Qt::QueuedConnection);
+        return;
+    }
+    m_watchers = std::make_shared<CellWatchers>();
+    known = m_watchers;
+    m_watchers->popups.push_back(this);
+    CellWatchers* watchers = m_watchers.get();
     for (const searchCriteria& block : m_criteria) {
         for (int channel = 0; channel < block.channelCount; ++channel) {
             for (int number = 1; number <= block.count; ++number) {
                 const QString name = block.pattern.contains("%1") ? block.pattern.arg(number) : block.pattern;
-                const auto& watcher = m_watchers.emplace_back(std::make_unique<CSimpleNotifier>());
-                CSimpleNotifier::Create(*m_memory, this, QString::asprintf("%02X", channel) + name, channel,
-                                        SLOT(changeUpdate(int)), watcher.get());
+                auto& watcher = watchers->notifiers.emplace_back(std::make_unique<CSimpleNotifier>());
+                connect(watcher.get(), &CSimpleNotifier::valueChanged, watchers, &CellWatchers::changed);
+                CSimpleNotifier::Create(*m_memory, watchers, QString::asprintf("%02X", channel) + name, channel,
+                                        nullptr, watcher.get());
             }
         }
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CPopup;
+struct CellWatchers;
 
 /// Drives a patch popup whose relation the console stores the other way round: each port holds the code of the
 /// channel that feeds it. Entry p of the popup stands for the p-th searched cell, entry 0 for none.
@@ -78,7 +79,8 @@ private:
     std::vector<searchCriteria> m_criteria;
     QPointer<CSimpleNotifier> m_valueSource;
     int m_fixedValue = 0;
-    /// Their addresses are fixed, so they stay outside the object tree, which a window rebinds for every channel.
-    std::vector<std::unique_ptr<CSimpleNotifier>> m_watchers;
+    /// Of the cells searched: shared by every popup that searches the same cells of the same memory. Their addresses
+    /// are fixed, so they stay outside the object tree, which a window rebinds for every channel.
+    std::shared_ptr<CellWatchers> m_watchers;
     bool m_readOnly = false;
 };
