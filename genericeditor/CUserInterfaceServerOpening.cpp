@@ -5,13 +5,13 @@
 #include "interfaces/IEditorExtensions.h"
 #include "memapi/MemoryAccess.h"
 #include "platform/appserver/CAppServer.h"
+#include "utilities/Theme.h"
 #include "utilities/Widgets.h"
 
 namespace {
 
 /// The bits above these are the add-on's own.
 constexpr int kIndexMask = 0x3FFF;
-constexpr int kEditorPointSize = 8;
 
 } // namespace
 
@@ -125,9 +125,11 @@ QWidget* CUserInterfaceServer::createEditor(const Entry& entry, const Request& r
     if (!window)
         return nullptr;
 
-    QFont font = window->font();
-    font.setPointSize(kEditorPointSize);
-    window->setFont(font);
+    // Most windows have the size from the application already; for one that has not, every widget is resolved again.
+    if (QFont font = window->font(); font.pointSize() != Theme::kEditorPointSize) {
+        font.setPointSize(Theme::kEditorPointSize);
+        window->setFont(font);
+    }
     if (entry.has(EditorKeepOnClose) && !m_windows.find(entry.key))
         window->setAttribute(Qt::WA_DeleteOnClose, false);
     m_windows.add(*window, entry.key, entry.windowIndex);

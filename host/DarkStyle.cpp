@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kControlFontSize = 11;
 constexpr int kReadingFontSize = 14;
 constexpr int kTitleFontSize = 13;
 constexpr int kTitleBarHeight = 24;
@@ -118,7 +117,10 @@ void DarkStyle::install()
     // Menus stand out from the workspace that they open over.
     palette.setColor(QPalette::Base, Theme::kRaised);
     QApplication::setPalette(palette, "QMenu");
-    QApplication::setFont(Theme::font(kControlFontSize));
+    // The editors' own, which each widget of a new window then takes as it is made.
+    QFont font(QString::fromLatin1(Theme::kFontFamily));
+    font.setPointSize(Theme::kEditorPointSize);
+    QApplication::setFont(font);
     QApplication::setFont(Theme::font(kReadingFontSize), "QMenuBar");
     QApplication::setFont(Theme::font(kReadingFontSize), "QMenu");
     QApplication::setFont(Theme::font(kTitleFontSize, QFont::Bold), "QMdiSubWindowTitleBar");

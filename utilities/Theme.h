@@ -26,6 +26,9 @@ inline constexpr char kDotFont1[] = "Trellisk Dot Font 1";
 inline constexpr char kDotFont3[] = "Trellisk Dot Font 3";
 inline constexpr char kBigFont[] = "Trellisk Big Font";
 
+/// The size of the editors' text, in points, which their forms were drawn for.
+inline constexpr int kEditorPointSize = 8;
+
 /// Sized in pixels, because the fields that it fills are.
 inline QFont font(int pixelSize, QFont::Weight weight = QFont::Normal)
 {
