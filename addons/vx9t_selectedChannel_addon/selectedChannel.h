@@ -6,6 +6,7 @@
 #include "addons/vx9t_selectedChannel_addon/FormImages.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class C48VDial;
@@ -240,6 +241,13 @@ private:
 
     std::vector<CSendCell*> m_sendCells;
     std::vector<COnOffButton*> m_sendPairButtons;
+    /// Whether each pair of sends is shown as paired, since the shown channel's sends were last all bound.
+    std::vector<std::optional<bool>> m_sendPairsShown;
+
+    /// Binds the sends of the pairs whose pairing differs from what they show, or of every pair.
+    void syncMixPairs(bool everyPair);
+    /// Each pair's flag is watched, and a window's first values bring all of them at once.
+    void syncChangedMixPairs() { syncMixPairs(false); }
     CSection* m_sendsSection = nullptr;
     StateDisplayWidget* m_sendsTitle = nullptr;
     StateDisplayWidget* m_prePostPoint = nullptr;

@@ -99,21 +99,32 @@ void selectedChannel::connectSends()
     watch(kSurroundBusGroupAddress, -1, &selectedChannel::busModeChanged);
     for (int bus = 0; bus < kMixCount; ++bus) {
         watch(onChannel(bus, "kMixType/kMixTypeFix"), -1, &selectedChannel::busModeChanged);
-        watch(onChannel(bus, "kMixPair/kPair"), -1, &selectedChannel::syncMixPairs);
+        watch(onChannel(bus, "kMixPair/kPair"), -1, &selectedChannel::syncChangedMixPairs);
     }
     for (int bus = 0; bus < kMatrixCount; ++bus)
-        watch(onChannel(bus, "kMatrixPair/kPair"), -1, &selectedChannel::syncMixPairs);
+        watch(onChannel(bus, "kMatrixPair/kPair"), -1, &selectedChannel::syncChangedMixPairs);
 }
 
 void selectedChannel::syncMixPairs()
 {
+    syncMixPairs(true);
+}
+
+void selectedChannel::syncMixPairs(bool everyPair)
+{
     const bool toMixes = shownKind() & kInputSide;
     if (!memAPI() || !(toMixes || shownKind() & kMatrixSources))
         return;
+    if (everyPair || m_sendPairsShown.size() != m_sendPairButtons.size())
+        m_sendPairsShown.assign(m_sendPairButtons.size(), std::nullopt);
     for (int bus = 0; bus < (toMixes ? kMixCount : kMatrixCount); bus += 2) {
         const bool paired = read(toMixes ? kMixPairFlags : kMatrixPairFlags, bus) == 1;
-        CSendCell* cell = m_sendCells[bus];
-        m_sendPairButtons[bus / 2]->setOn(paired);
+        std::optional<bool>& shown = m_sendPairsShown[size_t(bus / 2)];
+        if (shown == paired)
+            continue;
+        shown = paired;
+        CSendCell* cell = m_sendCells[size_t(bus)];
+        m_sendPairButtons[size_t(bus / 2)]->setOn(paired);
         rebindControl(cell->dial(), cell->dialAddress(paired));
         cell->showAsPan(paired);
     }
