@@ -2,6 +2,7 @@
 
 #include "memapi/CSimpleNotifier.h"
 #include "memapi/MemoryAccess.h"
+#include "platform/appserver/TMarshallEvent.h"
 #include "widgets/controls/CPopup.h"
 
 #include <QHash>
@@ -30,8 +31,19 @@ struct CellWatchers : QObject {
     std::vector<std::unique_ptr<CSimpleNotifier>> notifiers;
     std::vector<QPointer<CSearchablePopup>> popups;
 
+    /// Each popup searches every cell again, so the cells that change together, as a window's first values do, are
+    /// told as one change.
     void changed()
     {
+        if (std::exchange(m_told, true))
+            return;
+        TMarshallEvent::post(this, [this] { tell(); });
+    }
+
+private:
+    void tell()
+    {
+        m_told = false;
         // A popup that is told may make others leave.
         const std::vector listening = popups;
         for (const QPointer<CSearchablePopup>& popup : listening) {
@@ -39,6 +51,8 @@ struct CellWatchers : QObject {
                 popup->changeUpdate(0);
         }
     }
+
+    bool m_told = false;
 };
 
 CSearchablePopup::CSearchablePopup(QObject* parent) : QObject(parent) {}
