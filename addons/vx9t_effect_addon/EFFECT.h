@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class CDial;
 class CNameEditor;
@@ -75,6 +76,12 @@ private:
         TNameObserver* observer = nullptr;
         bool output = false;
     };
+    /// The widgets of one slot of the knob layout, by their names.
+    struct SlotWidgets {
+        QPointer<QLabel> name;
+        QPointer<QWidget> group;
+        QPointer<QLabel> value;
+    };
 
     void buildHeader(QWidget* main);
     void buildKnobs(QWidget* main);
@@ -87,6 +94,8 @@ private:
     void connectForm();
     void setupPatchConfirmations();
     void showSlots(IMemAPIxtnd& extension, int unit);
+    /// Found once: a unit change shows every slot anew, and the window has hundreds of widgets to search.
+    const std::vector<SlotWidgets>& slotWidgets();
     void showPatch(PatchSide& side, int value);
     void endNameEdit();
     void sendTrigger(const char* command, int value);
@@ -104,5 +113,6 @@ private:
     COnOffButton* m_flat = nullptr;
     QProgressBar* m_freezeProgress = nullptr;
     std::array<PatchSide, 4> m_patches{};
+    std::vector<SlotWidgets> m_slotWidgets;
     TapTempo m_tapTempo;
 };

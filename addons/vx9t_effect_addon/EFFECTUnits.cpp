@@ -100,8 +100,22 @@ void EFFECT::performUnitChange()
         dial->emitValueChanges(false);
 }
 
+const std::vector<EFFECT::SlotWidgets>& EFFECT::slotWidgets()
+{
+    if (!m_slotWidgets.empty())
+        return m_slotWidgets;
+    for (int slot = 0; slot < kEffectLayoutSlots; ++slot) {
+        const EffectSlotNames names = effectSlotNames(slot);
+        const auto label = [this](const QString& name) { return name.isEmpty() ? nullptr : findChild<QLabel*>(name); };
+        m_slotWidgets.push_back({label(names.name), names.group.isEmpty() ? nullptr : findChild<QWidget*>(names.group),
+                                 label(names.value)});
+    }
+    return m_slotWidgets;
+}
+
 void EFFECT::showSlots(IMemAPIxtnd& effects, int unit)
 {
+    const std::vector<SlotWidgets>& widgets = slotWidgets();
     for (int slot = 0; slot < kEffectLayoutSlots; ++slot) {
         int table = 0;
         int knob = slot;
@@ -114,12 +128,12 @@ void EFFECT::showSlots(IMemAPIxtnd& effects, int unit)
         if (knob == 255)
             knob = slot;
 
-        const EffectSlotNames names = effectSlotNames(slot);
-        if (auto* name = names.name.isEmpty() ? nullptr : findChild<QLabel*>(names.name)) {
+        const SlotWidgets& shown = widgets[size_t(slot)];
+        if (QLabel* name = shown.name) {
             name->setText(label);
             name->setVisible(visible);
         }
-        auto* group = names.group.isEmpty() ? nullptr : findChild<QWidget*>(names.group);
+        QWidget* group = shown.group;
         if (auto* dial = qobject_cast<CDial*>(group); dial && knob < kKnobs) {
             dial->setTableId(0);
             if (bound) {
@@ -131,7 +145,7 @@ void EFFECT::showSlots(IMemAPIxtnd& effects, int unit)
             }
         }
         showWidget(group, visible);
-        showWidget(names.value.isEmpty() ? nullptr : findChild<QLabel*>(names.value), visible);
+        showWidget(shown.value, visible);
     }
 }
 
