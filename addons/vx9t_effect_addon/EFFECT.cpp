@@ -216,6 +216,9 @@ void EFFECT::buildFreeze(QWidget* main)
     m_play = addButton(group, "playButton", {60, 26}, "nsw_piay", 4, "FEkBackupEffect/kEffectPlayFlag");
     m_freezeProgress = Form::add<QProgressBar>(group, "FrzprogressBar", {8, 56, 160, 10});
     m_freezeProgress->setTextVisible(false);
+    // Empty, rather than showing nothing: a bar's first value would repaint the program's window at once, in the
+    // middle of the window's first values.
+    m_freezeProgress->setValue(0);
 }
 
 void EFFECT::buildSolo(QWidget* main)
