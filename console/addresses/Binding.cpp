@@ -5,6 +5,8 @@
 #include "memapi/CSimpleNotifier.h"
 #include "memapi/ObserverDispatch.h"
 
+#include <QHash>
+
 namespace Console {
 namespace {
 
@@ -15,6 +17,17 @@ bool keepsNumericAddress(TMemProxy& proxy)
     return proxy.namedAddress().isEmpty() && proxy.memAPIReady() && dynamic_cast<CSimpleNotifier*>(&proxy);
 }
 
+/// A window names each of its thousands of cells in a few hundred ways, and is bound again at each change of
+/// channel, so a name is read once on each thread.
+NamedAddress parsed(const QString& name)
+{
+    thread_local QHash<QString, NamedAddress> known;
+    auto found = known.constFind(name);
+    if (found == known.constEnd())
+        found = known.insert(name, NamedAddress(name));
+    return *found;
+}
+
 void bind(IMemAPI& memory, const Guarded& proxy, int channel)
 {
     if (proxy)
@@ -22,7 +35,8 @@ void bind(IMemAPI& memory, const Guarded& proxy, int channel)
     if (!proxy)
         return;
 
-    const NamedAddress address(proxy->namedAddress());
+    // A copy: binding one proxy may bind others, and so add to the names known.
+    const NamedAddress address = parsed(proxy->namedAddress());
     proxy->setMemAPI(&memory);
     proxy->addressList() = address.alternatives();
     if (!keepsNumericAddress(*proxy.get()))
