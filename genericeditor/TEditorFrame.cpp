@@ -235,10 +235,28 @@ void TEditorFrame::followMaximumSize()
         setMaximumSize(widget()->maximumSize().grownBy(contentsMargins()).boundedTo(kUnlimited));
 }
 
+TEditorFrame::Constraints TEditorFrame::constraints() const
+{
+    const QWidget* editor = widget();
+    return {editor,
+            windowTitle(),
+            minimumSize(),
+            editor ? editor->minimumSize() : QSize(),
+            editor ? editor->minimumSizeHint() : QSize(),
+            windowState(),
+            windowFlags()};
+}
+
 bool TEditorFrame::event(QEvent* event)
 {
-    if (event->type() == QEvent::LayoutRequest)
+    if (event->type() == QEvent::LayoutRequest) {
         followMaximumSize();
+        // Qt works out the frame's least size again, and measures and elides the title many times over for it; an
+        // editor that lays out its contents anew rarely changes what that comes to.
+        const Constraints now = constraints();
+        if (std::exchange(m_constraints, now) == now)
+            return true;
+    }
     // When a dialog ends and nothing had the focus, Qt gives it to the oldest editor, which then covers this one.
     if (event->type() == QEvent::WindowDeactivate && !window()->focusWidget() && mdiArea() &&
         shownIn(*mdiArea()).endsWith(this))

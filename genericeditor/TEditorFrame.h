@@ -36,6 +36,20 @@ protected:
     void childEvent(QChildEvent* event) override;
 
 private:
+    /// What the frame's least size and its title bar's regions follow from, besides its size.
+    struct Constraints {
+        const QWidget* editor = nullptr;
+        QString title;
+        QSize minimum;
+        QSize editorMinimum;
+        QSize editorHint;
+        Qt::WindowStates state;
+        Qt::WindowFlags flags;
+
+        bool operator==(const Constraints&) const = default;
+    };
+
+    Constraints constraints() const;
     QPoint scrollOffset() const;
     /// The part of the workspace in view, where frames are placed.
     QSize view() const;
@@ -54,6 +68,8 @@ private:
     void withdraw();
     void retire();
 
+    /// As the workspace last took them, once it has.
+    std::optional<Constraints> m_constraints;
     QRect m_placementBeforeMinimising;
     /// The editor's own, while a maximised frame lets it grow to fill the workspace.
     std::optional<QSize> m_editorMaximumBeforeMaximising;
