@@ -129,6 +129,8 @@ private:
     TEditorWindows m_windows;
     QPointer<QMdiArea> m_workspace;
     std::unique_ptr<QWidget> m_hiddenParent;
+    /// Where the frames of windows that are opened hidden wait until they are first shown.
+    std::unique_ptr<QWidget> m_waitingRoom = std::make_unique<QWidget>();
     bool m_busy = false;
 
     QPointer<QMenuBar> m_menuBar;

@@ -140,7 +140,8 @@ QWidget* CUserInterfaceServer::createEditor(const Entry& entry, const Request& r
         extensions->SetMemAPI(m_component.memory());
 
     if (window && m_workspace && !window->parentWidget() && !entry.has(EditorNotInWorkspace)) {
-        auto* frame = new TEditorFrame(*m_workspace, *window, entry.has(EditorToolWindow));
+        auto* frame = new TEditorFrame(*m_workspace, *window, entry.has(EditorToolWindow),
+                                       request.show ? nullptr : m_waitingRoom.get());
         if (request.geometry)
             frame->setPlacement(*request.geometry);
         else

@@ -80,7 +80,12 @@ HRESULT CUserInterfaceServer::ReparentEditorWindow(QWidget* window, QWidget* new
         return E_FAIL;
     QWidget* moved = window;
     if (newParent && newParent == m_workspace)
-        moved = TEditorFrame::of(window) ? window->parentWidget() : new TEditorFrame(*m_workspace, *window, false);
+        if (TEditorFrame* frame = TEditorFrame::of(window)) {
+            frame->join();
+            moved = frame;
+        } else {
+            moved = new TEditorFrame(*m_workspace, *window, false);
+        }
     else
         window->setParent(newParent);
     moved->move(pos);

@@ -80,24 +80,42 @@ QRect cascaded(QSize frame, const QRect& top, QSize view, QSize smallest, int st
 
 } // namespace
 
-TEditorFrame::TEditorFrame(QMdiArea& workspace, QWidget& editor, bool toolWindow)
+TEditorFrame::TEditorFrame(QMdiArea& workspace, QWidget& editor, bool toolWindow, QWidget* waitingRoom)
+    : QMdiSubWindow(waitingRoom)
 {
     const QMargins margins = frameMargins(*style());
-    const QSize editorSize = firstSize(editor, workspace.maximumViewportSize().shrunkBy(margins));
+    m_firstEditorSize = firstSize(editor, workspace.maximumViewportSize().shrunkBy(margins));
     // Or activating the frame would put the caret into the editor's first field, for a stray key to change.
     if (editor.focusPolicy() == Qt::NoFocus)
         editor.setFocusPolicy(Qt::ClickFocus);
     editor.hide();
-    resize(editorSize.grownBy(margins));
-    workspace.addSubWindow(this, frameFlags(editor, toolWindow));
+    resize(m_firstEditorSize.grownBy(margins));
+    m_flags = frameFlags(editor, toolWindow);
+    if (waitingRoom)
+        m_workspace = &workspace;
+    else
+        workspace.addSubWindow(this, m_flags);
     hide();
     // Only now the frame takes the editor's title: each change that joining the workspace makes to a titled frame
     // measures and elides the title again.
     setWidget(&editor);
-    fitAround(editorSize);
+    fitAround(m_firstEditorSize);
     // Ctrl+W belongs to the menu bar; a second owner would make it ambiguous.
     for (QAction* action : systemMenu()->actions())
         action->setShortcuts(QList<QKeySequence>());
+}
+
+void TEditorFrame::join()
+{
+    if (mdiArea() || !m_workspace)
+        return;
+    m_workspace->addSubWindow(this, m_flags);
+    hide();
+    fitAround(m_firstEditorSize);
+    if (const std::optional<QRect> placement = std::exchange(m_placementOnJoining, std::nullopt))
+        setPlacement(*placement);
+    else
+        cascade();
 }
 
 TEditorFrame* TEditorFrame::of(const QWidget* editor)
@@ -122,6 +140,8 @@ QPoint TEditorFrame::scrollOffset() const
 
 QRect TEditorFrame::placement() const
 {
+    if (!mdiArea())
+        return m_placementOnJoining.value_or(QRect());
     if (isMinimized())
         return m_placementBeforeMinimising;
     return {isMaximized() ? QPoint() : pos() + scrollOffset(), contentsRect().size()};
@@ -129,6 +149,10 @@ QRect TEditorFrame::placement() const
 
 void TEditorFrame::setPlacement(const QRect& placement)
 {
+    if (!mdiArea()) {
+        m_placementOnJoining = placement;
+        return;
+    }
     if (placement == QRect(QPoint(), mdiArea()->maximumViewportSize().shrunkBy(contentsMargins()))) {
         setWindowState(Qt::WindowMaximized);
     } else if (!isMaximized() && !isMinimized()) {
@@ -139,6 +163,9 @@ void TEditorFrame::setPlacement(const QRect& placement)
 
 void TEditorFrame::cascade()
 {
+    // A waiting frame cascades as it joins.
+    if (!mdiArea())
+        return;
     QList<TEditorFrame*> others = shownIn(*mdiArea());
     others.removeIf([](const TEditorFrame* other) { return other->isMinimized(); });
     const auto covers = [this](const TEditorFrame* other) { return other->geometry().intersects(geometry()); };
@@ -151,6 +178,7 @@ void TEditorFrame::cascade()
 
 void TEditorFrame::fitIntoView()
 {
+    join();
     if (!isMaximized() && !isMinimized())
         take(clearOfToolWindows(fitted(geometry(), view(), smallestSize())));
 }
@@ -191,6 +219,7 @@ QRect TEditorFrame::narrowedBeside(QRect frame, const QRect& obstacle) const
 
 void TEditorFrame::activate()
 {
+    join();
     if (isMinimized())
         showNormal();
     mdiArea()->setActiveSubWindow(this);
@@ -266,8 +295,10 @@ bool TEditorFrame::event(QEvent* event)
 
 bool TEditorFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != widget() || !mdiArea())
+    if (watched != widget() || !(mdiArea() || m_workspace))
         return QMdiSubWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::ShowToParent && widget()->parentWidget() == this)
+        join();
 
     // A minimised frame has hidden the editor itself.
     if (event->type() == QEvent::HideToParent && !isMinimized())
@@ -306,7 +337,7 @@ void TEditorFrame::changeEvent(QEvent* event)
 void TEditorFrame::childEvent(QChildEvent* event)
 {
     QMdiSubWindow::childEvent(event);
-    if (event->removed() && !widget() && mdiArea())
+    if (event->removed() && !widget() && (mdiArea() || m_workspace))
         retire();
 }
 
@@ -331,6 +362,7 @@ void TEditorFrame::retire()
 {
     withdraw();
     setWidget(nullptr);
-    mdiArea()->removeSubWindow(this);
+    if (QMdiArea* workspace = mdiArea())
+        workspace->removeSubWindow(this);
     deleteLater();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include <optional>
 
@@ -10,10 +11,13 @@ class TEditorFrame final : public QMdiSubWindow {
     Q_OBJECT
 
 public:
-    /// Puts the editor into the workspace, hidden, where it covers least of the others.
-    TEditorFrame(QMdiArea& workspace, QWidget& editor, bool toolWindow);
+    /// Puts the editor into the workspace, hidden, where it covers least of the others. With a `waitingRoom`, a
+    /// hidden widget outside the program's window, the frame waits there until its editor is first shown: an editor
+    /// that is opened hidden to be moved into another window then never enters the program's window, whose every
+    /// widget Qt would visit as it leaves.
+    TEditorFrame(QMdiArea& workspace, QWidget& editor, bool toolWindow, QWidget* waitingRoom = nullptr);
 
-    /// Null for an editor that is not in the workspace.
+    /// Null for an editor that is neither in the workspace nor waiting to join it.
     static TEditorFrame* of(const QWidget* editor);
     /// The frames that are not hidden, bottom first.
     static QList<TEditorFrame*> shownIn(const QMdiArea& workspace);
@@ -28,6 +32,8 @@ public:
     /// Shrinks the frame, as far as its editor allows, to the workspace in view, and moves it in.
     void fitIntoView();
     void activate();
+    /// For a frame that waits outside the workspace: it joins it, placed as asked meanwhile.
+    void join();
 
 protected:
     bool event(QEvent* event) override;
@@ -70,6 +76,11 @@ private:
 
     /// As the workspace last took them, once it has.
     std::optional<Constraints> m_constraints;
+    /// Of a frame that waits outside the workspace.
+    QPointer<QMdiArea> m_workspace;
+    Qt::WindowFlags m_flags;
+    QSize m_firstEditorSize;
+    std::optional<QRect> m_placementOnJoining;
     QRect m_placementBeforeMinimising;
     /// The editor's own, while a maximised frame lets it grow to fill the workspace.
     std::optional<QSize> m_editorMaximumBeforeMaximising;

@@ -219,6 +219,18 @@ TEST_F(EditorWindows, AnEmbeddedEditorLeavesItsFrameAndGoesWithItsPage)
     EXPECT_EQ(log().calls.count("deleted suspended"), 3);
 }
 
+TEST_F(EditorWindows, AWindowOpenedHiddenStaysOutOfTheProgramsWindowUntilItIsShown)
+{
+    const QPointer hidden = open(kMany, false);
+    EXPECT_FALSE(workspace().window()->isAncestorOf(hidden));
+    hidden->show();
+    settle();
+    ASSERT_TRUE(frameOf(hidden));
+    EXPECT_TRUE(workspace().subWindowList().contains(frameOf(hidden)));
+    EXPECT_TRUE(frameOf(hidden)->isVisible());
+    EXPECT_FALSE(hidden->isWindow());
+}
+
 TEST_F(EditorWindows, AWindowOutOfSightIsScrolledTo)
 {
     QMdiSubWindow* frame = frameOf(activeEditor());
