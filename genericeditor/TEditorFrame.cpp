@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 
 #include <algorithm>
@@ -96,10 +97,16 @@ TEditorFrame::TEditorFrame(QMdiArea& workspace, QWidget& editor, bool toolWindow
     else
         workspace.addSubWindow(this, m_flags);
     hide();
-    // Only now the frame takes the editor's title: each change that joining the workspace makes to a titled frame
-    // measures and elides the title again.
-    setWidget(&editor);
-    fitAround(m_firstEditorSize);
+    // The frame takes the editor's title last: each change to a titled frame, such as joining the workspace, taking
+    // the editor or a size, measures and elides the title a dozen times over.
+    const QString title = editor.windowTitle();
+    {
+        const QSignalBlocker quiet(editor);
+        editor.setWindowTitle(QString());
+        setWidget(&editor);
+        fitAround(m_firstEditorSize);
+    }
+    editor.setWindowTitle(title);
     // Ctrl+W belongs to the menu bar; a second owner would make it ambiguous.
     for (QAction* action : systemMenu()->actions())
         action->setShortcuts(QList<QKeySequence>());
