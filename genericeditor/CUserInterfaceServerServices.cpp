@@ -79,15 +79,16 @@ HRESULT CUserInterfaceServer::ReparentEditorWindow(QWidget* window, QWidget* new
     if (!window)
         return E_FAIL;
     QWidget* moved = window;
-    if (newParent && newParent == m_workspace)
+    if (newParent && newParent == m_workspace) {
         if (TEditorFrame* frame = TEditorFrame::of(window)) {
             frame->join();
             moved = frame;
         } else {
             moved = new TEditorFrame(*m_workspace, *window, false);
         }
-    else
+    } else {
         window->setParent(newParent);
+    }
     moved->move(pos);
     window->setVisible(show);
     return S_OK;
