@@ -17,6 +17,8 @@ constexpr int kFrameWidth = 4;
 constexpr int kScrollBarExtent = 12;
 constexpr int kMessageIconSize = 32;
 constexpr int kMessageGlyphSize = 22;
+constexpr int kSmallIconSize = 16;
+constexpr qreal kMoreArrowsApart = 5;
 constexpr QSize kFileDialogSize{760, 460};
 constexpr QSize kAccentSize{3, 12};
 constexpr qreal kGlyphSize = 8;
@@ -76,24 +78,90 @@ void drawArrow(QPainter& painter, const QRect& room, QPointF direction, const QC
     painter.drawPolygon(corners, std::size(corners));
 }
 
-QIcon messageIcon(const QString& glyph, const QColor& colour)
+/// A picture drawn at the screen's scale by `draw`, which is given a painter and the square to fill.
+template <typename Draw>
+QIcon drawnIcon(int size, Draw draw)
 {
     const qreal scale = qApp->devicePixelRatio();
-    const QRect disc(0, 0, kMessageIconSize, kMessageIconSize);
-    QPixmap picture(disc.size() * scale);
+    QPixmap picture(QSize(size, size) * scale);
     picture.setDevicePixelRatio(scale);
     picture.fill(Qt::transparent);
-
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawEllipse(disc);
-    painter.setPen(Theme::kWell);
-    painter.setFont(Theme::font(kMessageGlyphSize, QFont::Bold));
-    painter.drawText(disc, Qt::AlignCenter, glyph);
+    draw(painter, QRect(0, 0, size, size));
     painter.end();
     return picture;
+}
+
+QIcon messageIcon(const QString& glyph, const QColor& colour)
+{
+    return drawnIcon(kMessageIconSize, [&](QPainter& painter, const QRect& disc) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawEllipse(disc);
+        painter.setPen(Theme::kWell);
+        painter.setFont(Theme::font(kMessageGlyphSize, QFont::Bold));
+        painter.drawText(disc, Qt::AlignCenter, glyph);
+    });
+}
+
+/// A window's mark, as its title bar shows it.
+QIcon windowMark()
+{
+    return drawnIcon(kSmallIconSize, [](QPainter& painter, const QRect& room) {
+        painter.fillRect(QRect(QPoint(), kAccentSize).translated(room.center() - QRect(QPoint(), kAccentSize).center()),
+                         Theme::kBlue);
+    });
+}
+
+/// The glyph of a title bar's button, for the window's menu.
+QIcon buttonIcon(QStyle::SubControl button)
+{
+    return drawnIcon(kSmallIconSize, [button](QPainter& painter, const QRect& room) {
+        painter.setPen(Theme::kText);
+        drawButtonGlyph(painter, button, room);
+    });
+}
+
+/// Two arrows along `direction`, for the button that shows what a bar has no room for.
+QIcon moreIcon(QPointF direction)
+{
+    return drawnIcon(kSmallIconSize, [direction](QPainter& painter, const QRect& room) {
+        for (const qreal shift : {-kMoreArrowsApart / 2, kMoreArrowsApart / 2})
+            drawArrow(painter, room.translated((direction * shift).toPoint()), direction, Theme::kText);
+    });
+}
+
+/// The icons that the base style would read from image files: the first file read makes Qt load every image plug-in
+/// of the system, with its libraries.
+QIcon drawnStandardIcon(QStyle::StandardPixmap icon, bool rightToLeft)
+{
+    switch (icon) {
+    case QStyle::SP_MessageBoxInformation:
+        return messageIcon("i", Theme::kBlue);
+    case QStyle::SP_MessageBoxQuestion:
+        return messageIcon("?", Theme::kBlue);
+    case QStyle::SP_MessageBoxWarning:
+        return messageIcon("!", Theme::kAmber);
+    case QStyle::SP_MessageBoxCritical:
+        return messageIcon("!", Theme::kRed);
+    case QStyle::SP_TitleBarMenuButton:
+        return windowMark();
+    case QStyle::SP_TitleBarMinButton:
+        return buttonIcon(QStyle::SC_TitleBarMinButton);
+    case QStyle::SP_TitleBarMaxButton:
+        return buttonIcon(QStyle::SC_TitleBarMaxButton);
+    case QStyle::SP_TitleBarNormalButton:
+        return buttonIcon(QStyle::SC_TitleBarNormalButton);
+    case QStyle::SP_TitleBarCloseButton:
+        return buttonIcon(QStyle::SC_TitleBarCloseButton);
+    case QStyle::SP_ToolBarHorizontalExtensionButton:
+        return moreIcon(rightToLeft ? QPointF(-1, 0) : QPointF(1, 0));
+    case QStyle::SP_ToolBarVerticalExtensionButton:
+        return moreIcon(QPointF(0, 1));
+    default:
+        return {};
+    }
 }
 
 /// The dialog has measured itself and its columns with the controls' small font.
@@ -159,21 +227,11 @@ bool DarkStyle::eventFilter(QObject* watched, QEvent* event)
 
 QIcon DarkStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
 {
-    switch (icon) {
-    case SP_MessageBoxInformation:
-        return messageIcon("i", Theme::kBlue);
-    case SP_MessageBoxQuestion:
-        return messageIcon("?", Theme::kBlue);
-    case SP_MessageBoxWarning:
-        return messageIcon("!", Theme::kAmber);
-    case SP_MessageBoxCritical:
-        return messageIcon("!", Theme::kRed);
-    default:
-        break;
-    }
     // The base style looks at nothing else: not at the widget, nor at the rest of the option.
     const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
     QIcon& known = m_standardIcons[{icon, rightToLeft}];
+    if (known.isNull())
+        known = drawnStandardIcon(icon, rightToLeft);
     if (known.isNull())
         known = QProxyStyle::standardIcon(icon, option, widget);
     return known;

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr qsizetype kFieldsBeforePath = 5;
+
 /// The steps of the arrow keys from a menu's first item to `item`, which pass over what they cannot stop at.
 int stepsTo(const QMenu& menu, const QAction* item)
 {
@@ -56,6 +58,19 @@ void ProgramTest::TearDown()
 void ProgramTest::launch(const QStringList& arguments)
 {
     m_editor.emplace(m_desktop, VX9T_EDITOR_PROGRAM, arguments);
+}
+
+QStringList ProgramTest::mappedFiles() const
+{
+    QStringList files;
+    const QString maps = contentOf(QString("/proc/%1/maps").arg(m_editor->processId()));
+    for (const QString& line : maps.split('\n', Qt::SkipEmptyParts)) {
+        // Address, permissions, offset, device, inode, and the path when there is one.
+        if (const QStringList fields = line.simplified().split(' '); fields.size() > kFieldsBeforePath)
+            files << fields.mid(kFieldsBeforePath).join(' ');
+    }
+    files.removeDuplicates();
+    return files;
 }
 
 QByteArray contentOf(const QString& path)

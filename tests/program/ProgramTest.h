@@ -18,6 +18,8 @@ protected:
     /// By Ctrl+Q, after which the program must have ended cleanly and said nothing. With a button's letter, that
     /// answers the question about unsaved changes.
     void quitByKeyboard(const QString& answer = {});
+    /// The files that the program has mapped, its libraries and plug-ins among them.
+    QStringList mappedFiles() const;
 
     /// A control of the map, by object names each below the one before, such as "ChannelStrip1/fadFader".
     QWidget& control(const QString& path);

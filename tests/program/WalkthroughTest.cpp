@@ -31,6 +31,9 @@ TEST_F(WalkthroughTest, AShowComesBackAsItWasSaved)
     launch({});
     ASSERT_TRUE(waitForTitle("Untitled 1 - VX9T Editor"));
     ASSERT_TRUE(waitUntilShown({kFader}));
+    // An image read through Qt's plug-ins would have loaded every one of them, each with its libraries.
+    const QStringList imagePlugins = mappedFiles().filter("/imageformats/");
+    EXPECT_TRUE(imagePlugins.isEmpty()) << qPrintable(imagePlugins.join(", "));
 
     const QRect fader = placeOf(kFader);
     m_desktop.drag({fader.center().x(), fader.bottom() - 8}, fader.center());
