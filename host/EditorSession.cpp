@@ -7,10 +7,15 @@
 #include "utilities/ComHelpers.h"
 #include "utilities/Files.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QImageReader>
 #include <QLibrary>
 #include <QUrl>
+
+#include <future>
 
 namespace {
 
@@ -33,6 +38,20 @@ ComPtr<IPropertyPage> createPageOf(IUnknown* component)
     return pages.cElems > 0 ? create<IPropertyPage>(*classIds) : ComPtr<IPropertyPage>();
 }
 
+/// Reads on another thread what the first windows need of the system: the fonts that there are, and the list of the
+/// plug-ins that read images, which Qt searches for a reader of the format before it takes its own. The component
+/// meanwhile loads its add-ons and waits for the lists of ports.
+std::future<void> readSystemResources()
+{
+    return std::async(std::launch::async, [] {
+        QFontDatabase::families();
+        QBuffer nothing;
+        QImageReader reader(&nothing, "png");
+        reader.setAutoDetectImageFormat(false);
+        reader.canRead();
+    });
+}
+
 RECT rectOf(QSize size)
 {
     return {.right = size.width(), .bottom = size.height()};
@@ -53,6 +72,8 @@ std::unique_ptr<EditorSession> EditorSession::start(const QString& componentLibr
         reinterpret_cast<decltype(&DllRegisterServer)>(QLibrary::resolve(componentLibrary, "DllRegisterServer"));
     if (!registerServer || registerServer() != S_OK)
         return nullptr;
+    // A future of std::async waits for its task when it goes, so the reading has ended on every way out.
+    const std::future<void> systemResources = readSystemResources();
 
     const auto component = create<IMPInitialise>(kEditorClass);
     const auto page = createPageOf(component.get());
