@@ -236,9 +236,10 @@ namespace {
 
 /// The row has no meta-object of its own, and its class lives inside the add-ons, whose type information the
 /// sanitizers' check of a downcast cannot reach.
-[[gnu::no_sanitize("vptr")]] const QPixmap& backgroundOf(const QWidget& row)
+/// In one format, since the row keeps its picture in the format that is quickest to draw.
+[[gnu::no_sanitize("vptr")]] QImage backgroundOf(const QWidget& row)
 {
-    return static_cast<const TStripRow&>(row).background();
+    return static_cast<const TStripRow&>(row).background().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
@@ -275,8 +276,9 @@ TEST_F(StripControls, TheHeadAmpRowIsGreyedOnEachSideWhosePatchHasNoHeadAmp)
             SCOPED_TRACE(std::string(cases.caption) + " " + std::to_string(sides));
             for (size_t side = 0; side < cases.channels.size(); ++side)
                 set("kPatchInInput/kPatchIn", cases.channels[side], sides >> side & 1 ? withHeadAmp : without);
-            const QImage expected = NS_Utilities::loadPixmap(cases.backgrounds[sides]).toImage();
-            EXPECT_TRUE(waitUntil([&] { return backgroundOf(row).toImage() == expected; }));
+            const QImage expected =
+                NS_Utilities::loadPixmap(cases.backgrounds[sides]).toImage().convertToFormat(QImage::Format_ARGB32);
+            EXPECT_TRUE(waitUntil([&] { return backgroundOf(row) == expected; }));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "widgets/controls/CCompositeAux.h"
 
+#include "utilities/Images.h"
 #include "utilities/Threads.h"
 #include "widgets/controls/ButtonRelease.h"
 
@@ -109,7 +110,7 @@ void CCompositeAux::setImage(QPixmap& slot, const QPixmap& image)
 
 void CCompositeAux::setPixmap(const QPixmap& background)
 {
-    m_background = background;
+    m_background = NS_Utilities::forFrequentDrawing(background);
     requestUpdate(rect());
 }
 

@@ -1,5 +1,6 @@
 #include "addons/common/strips/TStripRow.h"
 
+#include "utilities/Images.h"
 #include "utilities/Theme.h"
 
 #include <QPainter>
@@ -13,7 +14,7 @@ TStripRow::TStripRow(QWidget* parent, const char* name, QSize size) : QFrame(par
 
 void TStripRow::setBackground(const QPixmap& background)
 {
-    m_background = background;
+    m_background = NS_Utilities::forFrequentDrawing(background);
     update();
 }
 
