@@ -38,7 +38,8 @@ void start(benchmark::State& state)
         figure.add(editor.startMs() - kPortEnumerationMs, Program(kFloor, floorWidgets(shown)).startMs());
     }
 }
-BENCHMARK(start)->Name("start to first strips")->Iterations(9);
+// One start differs from the next by a fifth and more on a busy machine, the floor's alike; the median of many holds.
+BENCHMARK(start)->Name("start to first strips")->Iterations(21);
 
 void peakMemory(benchmark::State& state)
 {
