@@ -7,11 +7,9 @@
 #include "utilities/ComHelpers.h"
 #include "utilities/Files.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QLibrary>
 #include <QUrl>
 
@@ -38,18 +36,12 @@ ComPtr<IPropertyPage> createPageOf(IUnknown* component)
     return pages.cElems > 0 ? create<IPropertyPage>(*classIds) : ComPtr<IPropertyPage>();
 }
 
-/// Reads on another thread what the first windows need of the system: the fonts that there are, and the list of the
-/// plug-ins that read images, which Qt searches for a reader of the format before it takes its own. The component
-/// meanwhile loads its add-ons and waits for the lists of ports.
-std::future<void> readSystemResources()
+/// Reads the font database on another thread: fontconfig builds it from its configuration, which takes a tenth of the
+/// start, and the first windows need it at once. The component meanwhile loads its add-ons and waits for the lists of
+/// ports.
+std::future<void> readFontDatabase()
 {
-    return std::async(std::launch::async, [] {
-        QFontDatabase::families();
-        QBuffer nothing;
-        QImageReader reader(&nothing, "png");
-        reader.setAutoDetectImageFormat(false);
-        reader.canRead();
-    });
+    return std::async(std::launch::async, [] { QFontDatabase::families(); });
 }
 
 RECT rectOf(QSize size)
@@ -73,7 +65,7 @@ std::unique_ptr<EditorSession> EditorSession::start(const QString& componentLibr
     if (!registerServer || registerServer() != S_OK)
         return nullptr;
     // A future of std::async waits for its task when it goes, so the reading has ended on every way out.
-    const std::future<void> systemResources = readSystemResources();
+    const std::future<void> fonts = readFontDatabase();
 
     const auto component = create<IMPInitialise>(kEditorClass);
     const auto page = createPageOf(component.get());
