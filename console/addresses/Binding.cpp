@@ -6,6 +6,7 @@
 #include "memapi/ObserverDispatch.h"
 
 #include <QHash>
+#include <QMutex>
 
 namespace Console {
 namespace {
@@ -18,10 +19,13 @@ bool keepsNumericAddress(TMemProxy& proxy)
 }
 
 /// A window names each of its thousands of cells in a few hundred ways, and is bound again at each change of
-/// channel, so a name is read once on each thread.
+/// channel, so a name is read once. Kept in one place for all threads: storage of each thread's own, in a library that
+/// is loaded while the program runs, is what the leak checker fails to read.
 NamedAddress parsed(const QString& name)
 {
-    thread_local QHash<QString, NamedAddress> known;
+    static QMutex mutex;
+    static QHash<QString, NamedAddress> known;
+    const QMutexLocker lock(&mutex);
     auto found = known.constFind(name);
     if (found == known.constEnd())
         found = known.insert(name, NamedAddress(name));
